@@ -1,0 +1,3 @@
+#include "app/runner/runner.h"
+
+int runSwipeBrawl(int, char**) { return 0; }

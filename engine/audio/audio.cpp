@@ -1,0 +1,25 @@
+#include "engine/audio/audio.h"
+
+#include <algorithm>
+
+namespace eng {
+
+std::shared_ptr<const AudioClip> Audio::clip(std::string_view name) {
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return it->second;
+  auto made = std::make_shared<const AudioClip>(AudioClip{std::string(name)});
+  clips_.emplace(std::string(name), made);
+  return made;
+}
+
+void Audio::setListenerVolume(float volume) {
+  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  backend_->setListenerVolume(listenerVolume_);
+}
+
+void Audio::play(const AudioEvent& event) {
+  log_.push_back(event);
+  backend_->play(event);
+}
+
+}  // namespace eng

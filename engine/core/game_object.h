@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace eng {
+
+class Scene;
+
+// A node of a scene: name, tag, active flag, transform, children and
+// components. Objects own their children and components; the scene owns the
+// roots. Create objects through Scene::createObject or createChild.
+class GameObject : public Object {
+ public:
+  GameObject(std::string name, Scene* scene);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+  bool destroyPending() const { return destroyPending_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject& createChild(std::string name);
+  // Child by name, or by a path of names separated by '/'; inactive ones too.
+  GameObject* find(std::string_view path) const;
+  // Moves this object under `parent` (nullptr: to the root of its scene).
+  void setParent(GameObject* parent, bool worldPositionStays = true);
+  // The full path from the scene root, for messages and the state dump.
+  std::string path() const;
+
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    attach(std::move(owned));
+    return component;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    return found;
+  }
+  // Depth first, this object included; inactive objects only when asked.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (const auto& child : children_)
+      if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (T* t : getComponents<T>()) out.push_back(t);
+    for (const auto& child : children_) child->getComponentsInChildren<T>(out, includeInactive);
+  }
+  // This object first, then each ancestor.
+  template <class T>
+  T* getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+
+  // Calls the plain method of that name on every component that has one;
+  // returns how many were called.
+  int sendMessage(std::string_view method);
+
+  // Copies this hierarchy (objects and components) into `scene`; references
+  // inside the copy point into the copy.
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  GameObject& cloneInto(Scene& scene, GameObject* parent, const Pose* pose = nullptr) const;
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  friend class Component;
+
+  void attach(std::unique_ptr<Component> component);
+  void updateActiveInHierarchy(bool parentActive);
+  void copyStructure(GameObject& copy, class CloneContext& ctx) const;
+  void copyComponents(GameObject& copy, class CloneContext& ctx) const;
+  void setSceneRecursive(Scene* scene);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

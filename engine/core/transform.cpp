@@ -1,0 +1,154 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace eng {
+
+namespace {
+
+float wrapDegrees(float d) {
+  float w = std::fmod(d, 360.0f);
+  if (w < 0.0f) w += 360.0f;
+  // Rounding can land exactly on 360 after the fmod of a tiny negative value.
+  if (w >= 360.0f) w -= 360.0f;
+  return w;
+}
+
+glm::quat parentRotation(const Transform& t) {
+  return t.parent() ? t.parent()->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+glm::quat quatFromEuler(glm::vec3 d) {
+  glm::vec3 r = glm::radians(d);
+  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+glm::vec3 eulerFromQuat(glm::quat q) {
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // glm is column-major: m[col][row]. For R = Ry * Rx * Rz, R(1,2) = -sin(x).
+  float r12 = m[2][1];
+  float x = std::asin(glm::clamp(-r12, -1.0f, 1.0f));
+  float y = 0.0f;
+  float z = 0.0f;
+  if (std::abs(r12) < 0.99999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+  }
+  glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+  return {wrapDegrees(deg.x), wrapDegrees(deg.y), wrapDegrees(deg.z)};
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (Transform* p = t->parent()) t = p;
+  return *t;
+}
+
+void Transform::setLocalPosition(glm::vec3 p) {
+  localPosition_ = p;
+  markDirty();
+}
+
+void Transform::setLocalRotation(glm::quat q) {
+  localRotation_ = glm::normalize(q);
+  markDirty();
+}
+
+glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+
+void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
+
+void Transform::setLocalScale(glm::vec3 s) {
+  localScale_ = s;
+  markDirty();
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+
+void Transform::setPosition(glm::vec3 p) {
+  Transform* par = parent();
+  setLocalPosition(par ? glm::vec3(par->worldToLocal() * glm::vec4(p, 1.0f)) : p);
+}
+
+glm::quat Transform::rotation() const { return parentRotation(*this) * localRotation_; }
+
+void Transform::setRotation(glm::quat q) { setLocalRotation(glm::inverse(parentRotation(*this)) * q); }
+
+glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+
+void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(quatFromEuler(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+  Transform* par = parent();
+  return par ? par->lossyScale() * localScale_ : localScale_;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+  if (!dirty_) return world_;
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1.0f), localScale_);
+  Transform* par = parent();
+  world_ = par ? par->localToWorld() * local : local;
+  dirty_ = false;
+  return world_;
+}
+
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
+  return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::transformDirection(glm::vec3 local) const { return rotation() * local; }
+
+void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+  glm::vec3 dir = worldTarget - position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  dir = glm::normalize(dir);
+  // Forward is +z; quatLookAtLH builds exactly that convention.
+  if (std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f) worldUp = {0, 0, 1};
+  setRotation(glm::quatLookAtLH(dir, worldUp));
+}
+
+void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
+  glm::quat delta = quatFromEuler(eulerDegrees);
+  if (space == Space::self) {
+    setLocalRotation(localRotation_ * delta);
+  } else {
+    setRotation(delta * rotation());
+  }
+}
+
+void Transform::rotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
+  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+
+void Transform::markDirty() {
+  // Invariant: a dirty transform has only dirty descendants, so the walk
+  // stops at the first transform that is already dirty.
+  if (dirty_) return;
+  dirty_ = true;
+  for (const auto& child : owner_->children()) child->transform().markDirty();
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Input::Finger& Input::finger(int id) {
+  for (Finger& f : fingers_)
+    if (f.id == id) return f;
+  Finger f;
+  f.id = id;
+  fingers_.push_back(f);
+  return fingers_.back();
+}
+
+void Input::fingerDown(int id, glm::vec2 position) { finger(id).pending.push_back({EventKind::down, position}); }
+
+void Input::fingerMove(int id, glm::vec2 position) { finger(id).pending.push_back({EventKind::move, position}); }
+
+void Input::fingerUp(int id, glm::vec2 position) { finger(id).pending.push_back({EventKind::up, position}); }
+
+void Input::fingerCancel(int id) {
+  Finger& f = finger(id);
+  f.pending.push_back({EventKind::cancel, f.position});
+}
+
+void Input::keyPressed(Key key) { queuedKeys_.push_back(key); }
+
+void Input::setScreenSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+bool Input::keyDown(Key key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
+
+bool Input::hasPendingEvents() const {
+  return !queuedKeys_.empty() ||
+         std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.pending.empty(); });
+}
+
+void Input::beginFrame() {
+  keysDown_.swap(queuedKeys_);
+  queuedKeys_.clear();
+  touches_.clear();
+  for (Finger& f : fingers_) {
+    Touch t;
+    advance(f, t);
+    if (f.touching || f.finished) touches_.push_back(t);
+  }
+  std::erase_if(fingers_, [](const Finger& f) { return !f.touching && !f.finished && f.pending.empty(); });
+}
+
+void Input::advance(Finger& f, Touch& out) {
+  const glm::vec2 before = f.position;
+  f.finished = false;
+  out.fingerId = f.id;
+  if (!f.touching) {
+    // Skip stray moves or lifts of a finger that is not down.
+    while (!f.pending.empty() && f.pending.front().kind != EventKind::down) f.pending.pop_front();
+    if (f.pending.empty()) return;
+    f.position = f.pending.front().position;
+    f.pending.pop_front();
+    f.touching = true;
+    out.phase = TouchPhase::Began;
+    out.position = f.position;
+    out.deltaPosition = glm::vec2(0.0f);
+    return;
+  }
+  bool moved = false;
+  while (!f.pending.empty() && f.pending.front().kind == EventKind::move) {
+    f.position = f.pending.front().position;
+    f.pending.pop_front();
+    moved = true;
+  }
+  out.phase = moved ? TouchPhase::Moved : TouchPhase::Stationary;
+  if (!moved && !f.pending.empty()) {
+    const Event e = f.pending.front();
+    f.pending.pop_front();
+    if (e.kind == EventKind::up || e.kind == EventKind::cancel) {
+      if (e.kind == EventKind::up) f.position = e.position;
+      out.phase = e.kind == EventKind::up ? TouchPhase::Ended : TouchPhase::Canceled;
+      f.touching = false;
+      f.finished = true;
+    }
+  }
+  out.position = f.position;
+  out.deltaPosition = f.position - before;
+}
+
+}  // namespace eng

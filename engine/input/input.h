@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/input/touch.h"
+
+namespace eng {
+
+// Touches and keys as the game sees them in one frame. The front-end (window,
+// script, player bot) feeds raw finger events at any time; beginFrame turns
+// them into at most one phase change per finger per frame, so a finger that
+// goes down and up between two frames still shows Began, then Ended.
+class Input {
+ public:
+  Input(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
+
+  void fingerDown(int id, glm::vec2 position);
+  void fingerMove(int id, glm::vec2 position);
+  void fingerUp(int id, glm::vec2 position);
+  void fingerCancel(int id);
+  void keyPressed(Key key);
+  void setScreenSize(int width, int height);
+  void beginFrame();
+
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool keyDown(Key key) const;
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+  // True while raw events are still waiting to be seen by a frame.
+  bool hasPendingEvents() const;
+
+ private:
+  enum class EventKind { down, move, up, cancel };
+  struct Event {
+    EventKind kind;
+    glm::vec2 position;
+  };
+  struct Finger {
+    int id = 0;
+    bool touching = false;  // between Began and Ended/Canceled
+    bool finished = false;  // reported Ended/Canceled last frame
+    glm::vec2 position{0.0f};
+    std::deque<Event> pending;
+  };
+  Finger& finger(int id);
+  void advance(Finger& f, Touch& out);
+
+  int width_;
+  int height_;
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  std::vector<Key> queuedKeys_;
+  std::vector<Key> keysDown_;
+};
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "engine/physics/physics.h"
+
+namespace eng {
+
+void Physics::step() {}
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#include "engine/time/time.h"
+
+#include <cmath>
+
+namespace eng {
+
+void Time::setTimeScale(float scale) {
+  // A negative or broken scale would run the game backwards; hold it at 0.
+  timeScale_ = (std::isfinite(scale) && scale > 0.0f) ? scale : 0.0f;
+}
+
+void Time::beginFrame(float dt) {
+  ++frameCount_;
+  unscaledDeltaTime_ = dt;
+  deltaTime_ = dt * timeScale_;
+  unscaledNow_ += dt;
+  now_ += deltaTime_;
+}
+
+}  // namespace eng

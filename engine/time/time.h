@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+// Frame timing. Game time advances by the frame duration times the time
+// scale; the scale may be 0 (paused game), which freezes everything that
+// counts game time: delayed calls, routines and tweens.
+class Time {
+ public:
+  float now() const { return static_cast<float>(now_); }
+  double exactNow() const { return now_; }
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  double unscaledNow() const { return unscaledNow_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale);
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // Starts a frame of `dt` real seconds.
+  void beginFrame(float dt);
+
+ private:
+  double now_ = 0.0;
+  double unscaledNow_ = 0.0;
+  float deltaTime_ = 0.0f;
+  float unscaledDeltaTime_ = 0.0f;
+  float timeScale_ = 1.0f;
+  std::uint64_t frameCount_ = 0;
+};
+
+}  // namespace eng
