@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/look/texture.h"
+
+namespace eng {
+
+// How a mesh is drawn. The shader is known by name; names that start with
+// "Transparent/" blend by the colour's alpha, the rest are opaque.
+struct Material {
+  std::string name;
+  std::string shader = "Standard";
+  glm::vec4 color{1.0f};
+  std::shared_ptr<const Texture> mainTexture;
+
+  bool transparent() const { return shader.rfind("Transparent/", 0) == 0; }
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+// Triangle geometry: positions, normals and texture coordinates per vertex.
+struct Mesh {
+  std::string name;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec2> uvs;
+  std::vector<std::uint32_t> indices;
+};
+
+enum class Primitive { cube, sphere, capsule, cylinder, plane, quad };
+
+// Shared unit-sized primitives (cube and sphere of size 1, capsule of height 2
+// and radius 0.5, cylinder of height 2, plane 10x10 on y = 0, quad 1x1 facing -z).
+std::shared_ptr<const Mesh> primitiveMesh(Primitive kind);
+// One mesh made of placed parts, for props such as weapons.
+std::shared_ptr<const Mesh> combineMeshes(std::string name,
+                                          const std::vector<std::pair<std::shared_ptr<const Mesh>, glm::mat4>>& parts);
+
+}  // namespace eng

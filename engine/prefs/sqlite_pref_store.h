@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/prefs/pref_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// The saved progress on disk: one SQLite file in WAL mode with full sync, so
+// a write is on disk when it returns and a kill at any moment neither loses a
+// finished write nor damages the file. Every call that fails throws
+// std::runtime_error naming the file; nothing fails silently.
+class SqlitePrefStore final : public PrefStore {
+ public:
+  // A file that is not a usable store is renamed to "<file>.corrupt-<n>" and
+  // kept for inspection; `notice` then holds one line saying so (else empty)
+  // and the game goes on with a fresh store. Throws when the file cannot be
+  // opened or written at all.
+  static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& file, std::string& notice);
+
+  SqlitePrefStore(const SqlitePrefStore&) = delete;
+  SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+  ~SqlitePrefStore() override;
+
+  int getInt(std::string_view key, int defaultValue = 0) const override;
+  std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
+  void setInt(std::string_view key, int value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  bool hasKey(std::string_view key) const override;
+  void deleteKey(std::string_view key) override;
+  std::vector<PrefEntry> entries() const override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Db = std::unique_ptr<sqlite3, DbCloser>;
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+  SqlitePrefStore(std::filesystem::path file, Db db);
+  static Db openFile(const std::filesystem::path& file);
+  Statement prepare(const char* sql) const;
+  void bindKey(sqlite3_stmt* statement, std::string_view key) const;
+  bool lookUp(std::string_view key) const;
+  void finishWrite(sqlite3_stmt* statement, std::string_view key);
+  [[noreturn]] void fail(const std::string& action) const;
+
+  std::filesystem::path file_;
+  Db db_;
+  Statement select_;
+  Statement upsert_;
+  Statement erase_;
+  Statement all_;
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+// The root of a UI tree. Its rectangle covers the screen in canvas units:
+// the reference resolution scaled so that the screen height maps to the
+// reference height. Canvas units have their origin at the bottom left of the
+// screen, as touches do; multiply by scaleFactor() for pixels.
+class Canvas : public Behaviour<Canvas> {
+ public:
+  glm::vec2 referenceResolution{1280.0f, 720.0f};
+  int sortingOrder = 0;
+
+  // Canvas units per pixel inverse: pixels = units * scaleFactor().
+  float scaleFactor() const;
+  // Width and height in canvas units for the current screen.
+  glm::vec2 size() const;
+  // True for a canvas that is not inside another canvas.
+  bool isRoot() const;
+  // Places the root at the screen centre; called when the screen size changes.
+  void fitToScreen();
+
+  void onEnable() override { fitToScreen(); }
+  void update() override { fitToScreen(); }
+};
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+// What UI images and texts share: a colour and whether a finger on it counts
+// as a finger on the UI.
+class Graphic : public Component {
+ public:
+  glm::vec4 color{1.0f};
+  bool raycastTarget = true;
+
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+};
+
+}  // namespace eng

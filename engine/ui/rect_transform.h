@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+// The rectangle of a UI element inside its parent's rectangle. The object's
+// local position stays the one source of truth, so tweens that move the
+// object and code that sets the anchored position agree:
+//   local position = parent rect corner + anchor point chosen by the pivot
+//                    + anchored position            (relative to the parent's pivot)
+// A parent without a RectTransform counts as a zero-size rectangle at its
+// origin.
+class RectTransform : public Behaviour<RectTransform> {
+ public:
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 sizeDelta{100.0f};
+
+  glm::vec2 anchoredPosition() const;
+  void setAnchoredPosition(glm::vec2 p);
+  // Width and height of this rectangle.
+  glm::vec2 size() const;
+  // This rectangle in its own space: (x, y) of the lower-left corner relative
+  // to the pivot, then (width, height).
+  glm::vec4 rect() const;
+  // Lays the element out in one call (anchors and pivot first, then size and place).
+  void place(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, glm::vec2 pivotValue, glm::vec2 size,
+             glm::vec2 anchoredPositionValue);
+
+  // The parent's rectangle (as rect()), or a zero rectangle.
+  glm::vec4 parentRect() const;
+
+ private:
+  glm::vec2 anchorReference() const;
+};
+
+}  // namespace eng
