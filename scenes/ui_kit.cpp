@@ -1,0 +1,56 @@
+#include "scenes/ui_kit.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/art.h"
+
+namespace kit {
+
+eng::GameObject& canvas(eng::Scene& scene, std::string name, int sortingOrder) {
+  eng::GameObject& root = scene.createObject(std::move(name));
+  root.addComponent<eng::RectTransform>();
+  root.addComponent<eng::Canvas>().sortingOrder = sortingOrder;
+  return root;
+}
+
+eng::GameObject& group(eng::GameObject& parent, std::string name, Place place) {
+  eng::GameObject& o = parent.createChild(std::move(name));
+  o.addComponent<eng::RectTransform>().place(place.anchor, place.anchorMax.value_or(place.anchor), place.pivot,
+                                             place.size, place.pos);
+  return o;
+}
+
+eng::GameObject& fill(eng::GameObject& parent, std::string name) {
+  return group(parent, std::move(name), {.anchor = {0, 0}, .anchorMax = glm::vec2(1, 1), .size = {0, 0}});
+}
+
+eng::Image& image(eng::GameObject& parent, std::string name, Place place, glm::vec4 color,
+                  std::shared_ptr<const eng::Sprite> sprite) {
+  eng::Image& img = group(parent, std::move(name), place).addComponent<eng::Image>();
+  img.color = color;
+  img.sprite = sprite ? std::move(sprite) : art::solid();
+  return img;
+}
+
+eng::Text& label(eng::GameObject& parent, std::string name, Place place, std::string text, int fontSize,
+                 glm::vec4 color, eng::Text::Align align) {
+  eng::Text& t = group(parent, std::move(name), place).addComponent<eng::Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.color = color;
+  t.align = align;
+  return t;
+}
+
+eng::Button& button(eng::GameObject& parent, std::string name, Place place, std::string caption,
+                    eng::Component& target, std::string method, eng::Button::Argument argument, glm::vec4 color) {
+  eng::Image& face = image(parent, std::move(name), place, color, art::roundedPanel());
+  eng::Button& b = face.gameObject().addComponent<eng::Button>();
+  b.bindClick(target, std::move(method), argument);
+  if (!caption.empty())
+    label(face.gameObject(), "Text", {.anchor = {0, 0}, .anchorMax = glm::vec2(1, 1), .size = {0, 0}},
+          std::move(caption), static_cast<int>(place.size.y * 0.45f));
+  return b;
+}
+
+}  // namespace kit

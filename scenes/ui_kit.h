@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/look/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+// Small builders for the game's screens: every screen is made of the same
+// canvas, panels, pictures, captions and buttons.
+namespace kit {
+
+// Where an element sits in its parent: one anchor point (or a stretch from
+// anchor to anchorMax), its pivot, size and anchored position, in canvas units.
+struct Place {
+  glm::vec2 anchor{0.5f};
+  std::optional<glm::vec2> anchorMax;
+  glm::vec2 pivot{0.5f};
+  glm::vec2 size{100.0f};
+  glm::vec2 pos{0.0f};
+};
+
+const glm::vec4 white{1.0f};
+
+// A full-screen canvas at the root of the scene.
+eng::GameObject& canvas(eng::Scene& scene, std::string name = "Canvas", int sortingOrder = 0);
+// An empty rectangle, for groups and pages.
+eng::GameObject& group(eng::GameObject& parent, std::string name, Place place);
+// A rectangle stretched over its whole parent.
+eng::GameObject& fill(eng::GameObject& parent, std::string name);
+eng::Image& image(eng::GameObject& parent, std::string name, Place place, glm::vec4 color,
+                  std::shared_ptr<const eng::Sprite> sprite = nullptr);
+eng::Text& label(eng::GameObject& parent, std::string name, Place place, std::string text, int fontSize = 28,
+                 glm::vec4 color = white, eng::Text::Align align = eng::Text::Align::center);
+// A panel button with a caption child named "Text", calling target.method(argument).
+eng::Button& button(eng::GameObject& parent, std::string name, Place place, std::string caption,
+                    eng::Component& target, std::string method, eng::Button::Argument argument = {},
+                    glm::vec4 color = {0.95f, 0.6f, 0.15f, 1.0f});
+
+}  // namespace kit
