@@ -1,0 +1,3 @@
+#include "fight/arena_content.h"
+
+void loadArenaContent(const std::filesystem::path&) {}

@@ -1,0 +1,3 @@
+#include "fight/fight_state_json.h"
+
+nlohmann::json fightStateJson() { return nullptr; }

@@ -1,0 +1,3 @@
+#include "progress/level_table.h"
+
+void loadLevelTable(const std::filesystem::path&) {}

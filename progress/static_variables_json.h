@@ -1,0 +1,6 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// Every shared-state field by its name, for the state dump.
+nlohmann::json staticVariablesJson();

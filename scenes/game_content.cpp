@@ -1,0 +1,16 @@
+#include "scenes/game_content.h"
+
+#include <cstdlib>
+
+#include "fight/arena_content.h"
+#include "progress/level_table.h"
+
+std::filesystem::path contentDirectory() {
+  if (const char* env = std::getenv("SWIPEBRAWL_CONTENT"); env && *env) return env;
+  return SWIPEBRAWL_CONTENT_DIR;
+}
+
+void loadGameContent(const std::filesystem::path& directory) {
+  loadLevelTable(directory / "levels.json");
+  loadArenaContent(directory / "arenas.json");
+}
