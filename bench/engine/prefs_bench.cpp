@@ -1,10 +1,9 @@
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"

@@ -1,7 +1,6 @@
 #include "engine/math/mathf.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 namespace eng {
@@ -39,8 +38,7 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
   return next;
 }
 
-float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed) {
+float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
   return smoothDamp(current, current + deltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-
 #include <glm/vec3.hpp>
 
 namespace eng {

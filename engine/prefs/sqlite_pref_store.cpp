@@ -73,11 +73,15 @@ std::optional<std::string> findProblem(sqlite3* db, const fs::path& file) {
     if (check.size() != 1 || check[0] != "ok")
       return "it failed the integrity check: " + (check.empty() ? std::string("no answer") : check[0]);
     int version = schemaVersion(db, file);
-    std::vector<std::string> table = run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", file);
-    if (version == 0 && run(db, "SELECT count(*) FROM sqlite_master", file).at(0) == "0") return std::nullopt;
+    if (version == 0) {
+      if (run(db, "SELECT count(*) FROM sqlite_master", file).at(0) == "0") return std::nullopt;
+      return std::string("it is a database of another kind");
+    }
     if (version != kSchemaVersion)
       return "it has layout version " + std::to_string(version) + ", this build reads version " +
              std::to_string(kSchemaVersion);
+    std::vector<std::string> table =
+        run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", file);
     if (table.size() != 1 || table[0] != kCreateTable) return std::string("its tables are not a preference store's");
     return std::nullopt;
   } catch (const BrokenStore& broken) {
@@ -100,17 +104,20 @@ fs::path moveAside(const fs::path& file) {
     // is found again on the next start, but no fresh store ever meets its log.
     std::error_code error;
     for (const char* sidecar : sidecars) {
-      if (!error && taken(withSuffix(file, sidecar))) fs::rename(withSuffix(file, sidecar), withSuffix(target, sidecar), error);
+      if (!error && taken(withSuffix(file, sidecar)))
+        fs::rename(withSuffix(file, sidecar), withSuffix(target, sidecar), error);
     }
     if (!error) fs::rename(file, target, error);
-    if (error) throw std::runtime_error("preference store " + quoted(file) + " is unusable and could not be moved to " +
-                                        quoted(target) + ": " + error.message());
+    if (error)
+      throw std::runtime_error("preference store " + quoted(file) + " is unusable and could not be moved to " +
+                               quoted(target) + ": " + error.message());
     return target;
   }
 }
 
 void configure(sqlite3* db, const fs::path& file) {
-  if (sqlite3_db_readonly(db, "main") == 1) throw std::runtime_error("preference store " + quoted(file) + " is read-only");
+  if (sqlite3_db_readonly(db, "main") == 1)
+    throw std::runtime_error("preference store " + quoted(file) + " is read-only");
   std::vector<std::string> mode = run(db, "PRAGMA journal_mode = WAL", file);
   if (mode.empty() || mode[0] != "wal")
     throw std::runtime_error("preference store " + quoted(file) + ": write-ahead logging is unavailable on this disk");
@@ -160,8 +167,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, std
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error)
-    throw std::runtime_error("preference store " + quoted(path) + ": cannot create folder " + quoted(path.parent_path()) +
-                             ": " + error.message());
+    throw std::runtime_error("preference store " + quoted(path) + ": cannot create folder " +
+                             quoted(path.parent_path()) + ": " + error.message());
   Db db = openFile(path);
   // Closing normally would checkpoint the log into the file and delete it; a
   // bad store is set aside exactly as it was found.
@@ -183,8 +190,8 @@ SqlitePrefStore::Db SqlitePrefStore::openFile(const fs::path& file) {
   int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK)
-    throw std::runtime_error("preference store " + quoted(file) + ": cannot open: " +
-                             (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    throw std::runtime_error("preference store " + quoted(file) +
+                             ": cannot open: " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
   return db;
@@ -209,7 +216,8 @@ SqlitePrefStore::Statement SqlitePrefStore::prepare(const char* sql) const {
 }
 
 [[noreturn]] void SqlitePrefStore::fail(const std::string& action) const {
-  throw std::runtime_error("preference store " + quoted(file_) + ": " + action + " failed: " + sqlite3_errmsg(db_.get()));
+  throw std::runtime_error("preference store " + quoted(file_) + ": " + action +
+                           " failed: " + sqlite3_errmsg(db_.get()));
 }
 
 void SqlitePrefStore::bindKey(sqlite3_stmt* statement, std::string_view key) const {

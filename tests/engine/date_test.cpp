@@ -1,9 +1,10 @@
-#include <string>
+#include "engine/time/date.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/time/clock.h"
-#include "engine/time/date.h"
 
 using eng::Date;
 
@@ -28,15 +29,14 @@ TEST_P(DateText, RoundTrips) {
   EXPECT_EQ(Date::fromDays(c.days), c.date);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DateText,
-    testing::Values(TextCase{{2026, 12, 22}, "12/22/2026 12:00:00 AM", "2026-12-22", 20809},
-                    TextCase{{2024, 2, 29}, "2/29/2024 12:00:00 AM", "2024-02-29", 19782},
-                    TextCase{{2000, 3, 1}, "3/1/2000 12:00:00 AM", "2000-03-01", 11017},
-                    TextCase{{1970, 1, 1}, "1/1/1970 12:00:00 AM", "1970-01-01", 0},
-                    TextCase{{1969, 12, 31}, "12/31/1969 12:00:00 AM", "1969-12-31", -1},
-                    TextCase{{1, 1, 1}, "1/1/0001 12:00:00 AM", "0001-01-01", -719162},
-                    TextCase{{9999, 12, 31}, "12/31/9999 12:00:00 AM", "9999-12-31", 2932896}));
+INSTANTIATE_TEST_SUITE_P(, DateText,
+                         testing::Values(TextCase{{2026, 12, 22}, "12/22/2026 12:00:00 AM", "2026-12-22", 20809},
+                                         TextCase{{2024, 2, 29}, "2/29/2024 12:00:00 AM", "2024-02-29", 19782},
+                                         TextCase{{2000, 3, 1}, "3/1/2000 12:00:00 AM", "2000-03-01", 11017},
+                                         TextCase{{1970, 1, 1}, "1/1/1970 12:00:00 AM", "1970-01-01", 0},
+                                         TextCase{{1969, 12, 31}, "12/31/1969 12:00:00 AM", "1969-12-31", -1},
+                                         TextCase{{1, 1, 1}, "1/1/0001 12:00:00 AM", "0001-01-01", -719162},
+                                         TextCase{{9999, 12, 31}, "12/31/9999 12:00:00 AM", "9999-12-31", 2932896}));
 
 TEST(Date, EveryDayFollowsTheCalendar) {
   Date previous = Date::fromDays(Date{1599, 12, 31}.daysSinceEpoch());
@@ -92,10 +92,10 @@ TEST(Date, DaysBetweenCountsCalendarDays) {
     Date from, to;
     double days;
   };
-  const Case cases[] = {{{2026, 1, 31}, {2026, 2, 1}, 1},    {{2026, 12, 31}, {2027, 1, 1}, 1},
-                        {{2024, 2, 28}, {2024, 3, 1}, 2},    {{2025, 2, 28}, {2025, 3, 1}, 1},
-                        {{2027, 1, 1}, {2026, 12, 31}, -1},  {{2026, 5, 5}, {2026, 5, 5}, 0},
-                        {{2026, 1, 1}, {2027, 1, 1}, 365},   {{2024, 1, 1}, {2025, 1, 1}, 366}};
+  const Case cases[] = {{{2026, 1, 31}, {2026, 2, 1}, 1},   {{2026, 12, 31}, {2027, 1, 1}, 1},
+                        {{2024, 2, 28}, {2024, 3, 1}, 2},   {{2025, 2, 28}, {2025, 3, 1}, 1},
+                        {{2027, 1, 1}, {2026, 12, 31}, -1}, {{2026, 5, 5}, {2026, 5, 5}, 0},
+                        {{2026, 1, 1}, {2027, 1, 1}, 365},  {{2024, 1, 1}, {2025, 1, 1}, 366}};
   for (const Case& c : cases) EXPECT_EQ(eng::daysBetween(c.from, c.to), c.days) << c.from.iso() << " " << c.to.iso();
 }
 

@@ -1,8 +1,8 @@
-#include <cmath>
+#include "engine/math/mathf.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/math/mathf.h"
+#include <cmath>
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST(Mathf, DeltaAngleIsTheShortestSignedTurn) {
   struct Case {
     float a, b, expected;
   };
-  const Case cases[] = {{0, 90, 90},    {90, 0, -90},   {350, 10, 20},   {10, 350, -20}, {0, 180, 180},
-                        {180, 0, 180},  {0, -180, 180}, {0, 190, -170},  {0, 540, 180},  {720, 30, 30},
+  const Case cases[] = {{0, 90, 90},    {90, 0, -90},   {350, 10, 20},  {10, 350, -20}, {0, 180, 180},
+                        {180, 0, 180},  {0, -180, 180}, {0, 190, -170}, {0, 540, 180},  {720, 30, 30},
                         {-90, 90, 180}, {45, 45, 0},    {0, -1e-7f, 0}};
   for (const Case& c : cases) EXPECT_NEAR(eng::deltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " -> " << c.b;
 }

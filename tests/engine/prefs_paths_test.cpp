@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -6,8 +7,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/pref_paths.h"
@@ -57,14 +56,13 @@ TEST_P(PrefsPaths, DefaultFollowsTheDataFolderRules) {
   EXPECT_EQ(eng::defaultPrefsPath(), fs::path(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PrefsPaths,
-                         testing::Values(PathCase{"DataHome", "/data/p", "/data/p/swipebrawl/prefs.sqlite"},
-                                         PathCase{"Unset", std::nullopt,
-                                                  "/home/player/.local/share/swipebrawl/prefs.sqlite"},
-                                         PathCase{"Empty", "", "/home/player/.local/share/swipebrawl/prefs.sqlite"},
-                                         PathCase{"Relative", "data/p",
-                                                  "/home/player/.local/share/swipebrawl/prefs.sqlite"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , PrefsPaths,
+    testing::Values(PathCase{"DataHome", "/data/p", "/data/p/swipebrawl/prefs.sqlite"},
+                    PathCase{"Unset", std::nullopt, "/home/player/.local/share/swipebrawl/prefs.sqlite"},
+                    PathCase{"Empty", "", "/home/player/.local/share/swipebrawl/prefs.sqlite"},
+                    PathCase{"Relative", "data/p", "/home/player/.local/share/swipebrawl/prefs.sqlite"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsOpen, ChoosesTheStoreFromTheOption) {
   const fs::path folder = fs::temp_directory_path() / ("swipebrawl-prefs-open-" + std::to_string(getpid()));

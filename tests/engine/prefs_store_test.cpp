@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -12,8 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
@@ -31,8 +30,8 @@ class TempFolder {
  public:
   TempFolder() {
     static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("swipebrawl-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    path_ =
+        fs::temp_directory_path() / ("swipebrawl-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -75,7 +74,7 @@ struct KindCase {
   const char* name;
   std::function<void(PrefStore&)> act;
   bool has;
-  int intRead;  // with default -7
+  int intRead;             // with default -7
   std::string stringRead;  // with default "dflt"
 };
 
@@ -92,7 +91,8 @@ const KindCase kKindCases[] = {
     {"Largest", [](PrefStore& s) { s.setInt("k", INT_MAX); }, true, INT_MAX, "dflt"},
     {"Deleted", [](PrefStore& s) { s.setInt("k", 3), s.deleteKey("k"); }, false, -7, "dflt"},
     {"DeletedMissing", [](PrefStore& s) { s.deleteKey("k"); }, false, -7, "dflt"},
-    {"OtherKeyUntouched", [](PrefStore& s) { s.setInt("k", 9), s.setInt("k2", 1), s.deleteKey("k2"); }, true, 9, "dflt"},
+    {"OtherKeyUntouched", [](PrefStore& s) { s.setInt("k", 9), s.setInt("k2", 1), s.deleteKey("k2"); }, true, 9,
+     "dflt"},
 };
 
 enum class Kind { memory, sqlite };
@@ -155,10 +155,16 @@ TEST(PrefsStore, EntriesAreInByteOrderInBothStores) {
 TEST(PrefsSqlite, KeysAndTextAreDataNotSql) {
   TempFolder folder;
   const fs::path file = folder.path() / "prefs.sqlite";
-  const std::vector<std::string> keys = {
-      "it's",       "\"quoted\"",     "a; DROP TABLE prefs; --", "x'); DELETE FROM prefs; --",
-      "?1",         "%s%n",           "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",  // Cyrillic
-      "\xF0\x9F\xA5\x8A gloves",      std::string("nul\0inside", 10),  "nul"};
+  const std::vector<std::string> keys = {"it's",
+                                         "\"quoted\"",
+                                         "a; DROP TABLE prefs; --",
+                                         "x'); DELETE FROM prefs; --",
+                                         "?1",
+                                         "%s%n",
+                                         "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",  // Cyrillic
+                                         "\xF0\x9F\xA5\x8A gloves",
+                                         std::string("nul\0inside", 10),
+                                         "nul"};
   {
     auto store = openQuietly(file);
     for (const std::string& key : keys) store->setString(key, key + "'; --");
@@ -277,6 +283,24 @@ TEST(PrefsSqlite, KillDuringWritesKeepsEveryFinishedWrite) {
   EXPECT_GE(counter, finished);
   std::string text = store->getString("text");
   EXPECT_TRUE(text == std::to_string(counter) || text == std::to_string(counter - 1)) << counter << " " << text;
+}
+
+// Another program holding the file is not damage: the player's progress must
+// stay where it is.
+TEST(PrefsSqlite, LockedFileThrowsAndMovesNothing) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "prefs.sqlite";
+  openQuietly(file)->setInt("coins", 7);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::string notice;
+  EXPECT_THROW(SqlitePrefStore::open(file, notice), std::runtime_error);
+  sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_FALSE(fs::exists(folder.path() / "prefs.sqlite.corrupt-1"));
+  EXPECT_EQ(openQuietly(file)->getInt("coins"), 7);
 }
 
 TEST(PrefsSqlite, UnopenableFileThrowsAndMovesNothing) {

@@ -1,11 +1,11 @@
+#include "engine/math/random.h"
+
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <set>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "engine/math/random.h"
 
 using eng::Random;
 
