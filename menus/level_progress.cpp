@@ -1,0 +1,3 @@
+#include "menus/level_progress.h"
+
+std::optional<std::string> LevelProgress::loadLevelName;
