@@ -16,7 +16,10 @@ std::string demangledTypeName(const char* mangled) {
   char* raw = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = (status == 0 && raw) ? raw : mangled;
   std::free(raw);
-  if (name.rfind("eng::", 0) == 0) name.erase(0, 5);
+  // The class name alone, as the game and its stored data know it.
+  if (name.find('<') == std::string::npos) {
+    if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  }
   return name;
 }
 

@@ -8,14 +8,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scheduler.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/time/time.h"
 
 namespace eng {
 
-class AudioBackend;
 class Audio;
 class Clock;
 class Component;
@@ -24,7 +25,6 @@ class GameObject;
 class Input;
 class Physics;
 class Prefab;
-class PrefStore;
 class Random;
 class Scene;
 class TweenSystem;

@@ -9,6 +9,12 @@
 
 namespace eng {
 
+namespace {
+// Frame times are floats: a call due after three frames of 0.1 s must not
+// slip to the fourth because 3 x 0.1f sums a hair short of 0.3f.
+constexpr double kDueSlack = 1e-6;
+}  // namespace
+
 void Scheduler::invoke(Component& target, const Method& method, float delay, float rate) {
   calls_.push_back({Ref<Component>(target), &method, time().exactNow() + delay, rate});
 }
@@ -52,7 +58,7 @@ void Scheduler::runCalls(double now) {
   const std::size_t count = calls_.size();
   std::vector<std::size_t> due;
   for (std::size_t i = 0; i < count; ++i)
-    if (calls_[i].due <= now) due.push_back(i);
+    if (calls_[i].due <= now + kDueSlack) due.push_back(i);
   if (due.empty()) return;
 
   // Order by due time, then by when they were scheduled.
@@ -92,7 +98,7 @@ void Scheduler::runRoutines(double now, std::uint64_t frame) {
     Running& r = routines_[i];
     if (r.lastFrame == frame || r.routine.done()) continue;
     const auto& p = r.routine.promise();
-    if (!p.nextFrame && p.wakeTime > now) continue;
+    if (!p.nextFrame && p.wakeTime > now + kDueSlack) continue;
     Component* owner = r.owner.get();
     if (!owner || !owner->gameObject().activeInHierarchy()) continue;
     r.lastFrame = frame;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+
+namespace {
+
+void expectNear(glm::vec3 a, glm::vec3 b) {
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
+                                                       << b.y << "," << b.z;
+}
+
+struct EulerCase {
+  glm::vec3 set;
+  glm::vec3 readBack;
+};
+
+class TransformEuler : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(TransformEuler, ReadsBackInZeroTo360) {
+  eng::Engine engine;
+  eng::GameObject& o = eng::activeScene().createObject("o");
+  o.transform().setEulerAngles(GetParam().set);
+  expectNear(o.transform().eulerAngles(), GetParam().readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TransformEuler,
+                         ::testing::Values(EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 90, 0}, {0, 90, 0}},
+                                           EulerCase{{0, 0, -125}, {0, 0, 235}}, EulerCase{{30, 45, 60}, {30, 45, 60}},
+                                           EulerCase{{0, 450, 0}, {0, 90, 0}}));
+
+TEST(Transform, YawNinetyFacesPlusXAndZThenXThenYOrder) {
+  eng::Engine engine;
+  eng::GameObject& o = eng::activeScene().createObject("o");
+  o.transform().setEulerAngles({0, 90, 0});
+  expectNear(o.transform().forward(), {1, 0, 0});
+  // z first, then x, then y: the up vector after (90, 0, 90) lies along +x... checked against the matrix product.
+  o.transform().setEulerAngles({90, 0, 90});
+  const glm::quat expected = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) *
+                             glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+  expectNear(o.transform().up(), expected * glm::vec3(0, 1, 0));
+}
+
+TEST(Transform, ReparentingKeepsOrDropsTheWorldPose) {
+  eng::Engine engine;
+  eng::GameObject& parent = eng::activeScene().createObject("p");
+  parent.transform().setPosition({5, 0, 0});
+  parent.transform().setEulerAngles({0, 90, 0});
+  eng::GameObject& kept = eng::activeScene().createObject("kept");
+  kept.transform().setPosition({1, 2, 3});
+  kept.setParent(&parent, true);
+  expectNear(kept.transform().position(), {1, 2, 3});
+  eng::GameObject& local = eng::activeScene().createObject("local");
+  local.transform().setLocalPosition({0, 0, 1});
+  local.setParent(&parent, false);
+  expectNear(local.transform().position(), {6, 0, 0});
+  local.setParent(nullptr);
+  expectNear(local.transform().position(), {6, 0, 0});
+  EXPECT_EQ(eng::activeScene().roots().size(), 2u);
+  // Moving the parent moves cached children.
+  parent.transform().setPosition({0, 0, 0});
+  expectNear(kept.transform().position(), {-4, 2, 3});
+}
+
+}  // namespace
