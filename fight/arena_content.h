@@ -1,7 +1,104 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// Reads the arenas' level layouts; throws std::runtime_error naming the file,
-// the arena, the level, the marker and the field when the file is bad.
+#include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "fight/enemy_enums.h"
+
+// What a designer tunes about the four arenas: their looks, the enemy kinds'
+// clothes and pace, and the five level layouts of each arena with their
+// spawn markers, start points and camera poses.
+
+// A striped or checked cloth, drawn at start-up.
+struct ClothSpec {
+  glm::vec4 a{1.0f};
+  glm::vec4 b{0.0f, 0.0f, 0.0f, 1.0f};
+  int stripes = 4;
+  bool checks = false;
+};
+
+// The clothes an enemy kind can wear, chosen per marker by index.
+struct EnemyKindLook {
+  std::vector<ClothSpec> textures;
+  std::vector<ClothSpec> shirts;  // the extra mesh of the fat kind, same index
+};
+
+// Pace of an enemy kind in one arena.
+struct EnemyTemplateSpec {
+  float minDistancePlayer = 1.3f;
+  float speed = 2.5f;
+};
+
+// One spawn marker; the field names are the marker's own.
+struct MarkerSpec {
+  enemyType _type = enemyType::_enemy1;
+  bool fromRight = true;
+  bool withWeapon = false;
+  float hitPower = 10.0f;
+  float canGoBackFor = 0.0f;
+  float y = 0.4f;
+  float z = 0.0f;
+  float waitTime = 2.5f;
+  int selectedTexture = 0;
+  int selectedWeapon = 0;
+};
+
+struct CameraPose {
+  glm::vec3 position{0.0f};
+  glm::vec3 rotation{0.0f};  // Euler degrees
+};
+
+struct LevelLayout {
+  glm::vec3 startPoint{0.0f};
+  int camera = 0;  // index into the arena's camera poses
+  std::vector<MarkerSpec> markers;
+};
+
+// Colours of an arena's floor, walls, props and lights.
+struct ArenaLook {
+  glm::vec4 floorA{0.4f, 0.4f, 0.4f, 1.0f};
+  glm::vec4 floorB{0.3f, 0.3f, 0.3f, 1.0f};
+  glm::vec4 wall{0.5f, 0.5f, 0.5f, 1.0f};
+  glm::vec4 prop{0.6f, 0.4f, 0.2f, 1.0f};
+  glm::vec4 sky{0.2f, 0.25f, 0.3f, 1.0f};
+  glm::vec3 keyLight{1.0f};
+  glm::vec3 fillLight{0.5f, 0.5f, 0.8f};
+};
+
+struct ArenaSpec {
+  std::string scene;  // "SS_Level1" ...
+  std::string title;
+  ArenaLook look;
+  std::vector<CameraPose> cameraPoses;
+  std::array<EnemyTemplateSpec, enemyTypeCount> templates;
+  std::vector<LevelLayout> levels;  // five
+};
+
+struct ArenaContent {
+  std::vector<std::string> weapons;  // weapon mesh names, indexed by selectedWeapon
+  std::array<EnemyKindLook, enemyTypeCount> kinds;
+  std::vector<ArenaSpec> arenas;  // four
+
+  const ArenaSpec* arena(std::string_view scene) const;
+};
+
+// The weapon meshes the game knows how to build, by name.
+const std::vector<std::string>& knownWeaponNames();
+
+// Reads and checks the arenas file; throws std::runtime_error naming the
+// file, the arena, the level, the marker and the field when it is bad.
+ArenaContent parseArenaContent(const nlohmann::json& doc, const std::string& fileName);
+
+// Loads the arenas file into the game's content; throws as parseArenaContent.
 void loadArenaContent(const std::filesystem::path& file);
+bool arenaContentLoaded();
+// The loaded content; throws std::logic_error when nothing was loaded.
+const ArenaContent& arenaContent();
+// Replaces the loaded content (tests, stress benchmarks).
+void setArenaContent(ArenaContent content);
