@@ -1,0 +1,104 @@
+#include "app/window/mixer_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "app/window/synthesizer.h"
+#include "engine/audio/null_audio_backend.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 24;
+constexpr int kSourceChannels = 6;  // channels 0..5 belong to sources, the rest to one-shots
+constexpr int kOneShotGroup = 1;
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+void MixerAudioBackend::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<eng::AudioBackend> MixerAudioBackend::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "swipebrawl: no sound (" << SDL_GetError() << ")\n";
+    return std::make_unique<eng::NullAudioBackend>();
+  }
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    std::cerr << "swipebrawl: no sound (" << Mix_GetError() << ")\n";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<eng::NullAudioBackend>();
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kSourceChannels);
+  Mix_GroupChannels(kSourceChannels, kChannels - 1, kOneShotGroup);
+  std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+  backend->makeClips(kRate);
+  return backend;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  Mix_HaltChannel(-1);
+  clips_.clear();  // chunks go before the device closes
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::makeClips(int rate) {
+  const Synthesizer synth(rate);
+  for (const std::string& name : Synthesizer::clipNames()) {
+    const std::vector<float> mono = synth.render(name);
+    Clip clip;
+    clip.pcm.reserve(mono.size() * 2);
+    for (float s : mono) {
+      const auto v = static_cast<short>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+      clip.pcm.push_back(v);
+      clip.pcm.push_back(v);
+    }
+    clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                       static_cast<Uint32>(clip.pcm.size() * sizeof(short))));
+    if (clip.chunk) clips_.emplace(name, std::move(clip));
+  }
+}
+
+const MixerAudioBackend::Clip* MixerAudioBackend::findClip(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return &it->second;
+  if (unknownReported_.insert(name).second) std::cerr << "swipebrawl: no sound is made for the clip \"" << name << "\"\n";
+  return nullptr;
+}
+
+int MixerAudioBackend::sourceChannel(int sourceId) {
+  auto it = channelOfSource_.find(sourceId);
+  if (it != channelOfSource_.end()) return it->second;
+  // More sources than channels: the channel given out longest ago changes hands.
+  const int channel = nextSourceChannel_;
+  nextSourceChannel_ = (nextSourceChannel_ + 1) % kSourceChannels;
+  std::erase_if(channelOfSource_, [channel](const auto& entry) { return entry.second == channel; });
+  channelOfSource_.emplace(sourceId, channel);
+  return channel;
+}
+
+void MixerAudioBackend::play(const eng::AudioEvent& event) {
+  const Clip* clip = findClip(event.clip);
+  if (!clip) return;
+  int channel = -1;
+  if (event.oneShot) {
+    channel = Mix_PlayChannel(-1, clip->chunk.get(), 0);
+    if (channel < 0) channel = Mix_PlayChannel(Mix_GroupOldest(kOneShotGroup), clip->chunk.get(), 0);
+  } else {
+    channel = Mix_PlayChannel(sourceChannel(event.sourceId), clip->chunk.get(), event.loop ? -1 : 0);
+  }
+  if (channel >= 0) Mix_Volume(channel, mixerVolume(event.volume));
+}
+
+void MixerAudioBackend::stop(int sourceId) {
+  auto it = channelOfSource_.find(sourceId);
+  if (it != channelOfSource_.end()) Mix_HaltChannel(it->second);
+}
+
+void MixerAudioBackend::setListenerVolume(float volume) { Mix_MasterVolume(mixerVolume(volume)); }

@@ -1,0 +1,53 @@
+#include "app/window/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "app/window/gpu_mesh_cache.h"
+#include "app/window/gpu_texture_cache.h"
+#include "app/window/quad_batch.h"
+#include "app/window/render_samplers.h"
+#include "app/window/scene_pass.h"
+#include "app/window/text_cache.h"
+#include "app/window/ui_pass.h"
+
+namespace {
+constexpr long long kCollectEvery = 240;  // frames between sweeps of pictures and meshes the game dropped
+}
+
+Renderer::Renderer()
+    : samplers_(std::make_unique<RenderSamplers>()),
+      textures_(std::make_unique<GpuTextureCache>()),
+      meshes_(std::make_unique<GpuMeshCache>()),
+      texts_(std::make_unique<TextCache>()),
+      batch_(std::make_unique<QuadBatch>()),
+      scene_(std::make_unique<ScenePass>(*meshes_, *textures_, *texts_, *batch_, *samplers_)),
+      ui_(std::make_unique<UiPass>(*textures_, *texts_, *batch_, *samplers_)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(eng::Engine& engine, int width, int height) {
+  glViewport(0, 0, width, height);
+  scene_->draw(engine, width, height);
+  ui_->draw(engine, width, height);
+  texts_->endFrame();
+  if (++frames_ % kCollectEvery == 0) {
+    textures_->collect();
+    meshes_->collect();
+  }
+}
+
+std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL reads bottom-up; pictures run top-down.
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  for (int y = height - 1; y >= 0; --y) {
+    const std::uint8_t* row = rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    for (int x = 0; x < width; ++x) rgb.insert(rgb.end(), row + x * 4, row + x * 4 + 3);
+  }
+  return rgb;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+class Engine;
+}
+
+class GpuMeshCache;
+class GpuTextureCache;
+class QuadBatch;
+class RenderSamplers;
+class ScenePass;
+class TextCache;
+class UiPass;
+
+// Draws one frame of the running game with OpenGL ES 3.0: the world through
+// the main camera, then the UI. It only reads the game's objects. Needs a
+// current GL context for its whole life.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  void draw(eng::Engine& engine, int width, int height);
+  // The drawn frame as RGB rows, top row first.
+  std::vector<std::uint8_t> readPixels(int width, int height) const;
+
+ private:
+  std::unique_ptr<RenderSamplers> samplers_;
+  std::unique_ptr<GpuTextureCache> textures_;
+  std::unique_ptr<GpuMeshCache> meshes_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<QuadBatch> batch_;
+  std::unique_ptr<ScenePass> scene_;
+  std::unique_ptr<UiPass> ui_;
+  long long frames_ = 0;
+};

@@ -1,0 +1,248 @@
+#include "app/window/scene_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/window/gpu_mesh_cache.h"
+#include "app/window/gpu_texture_cache.h"
+#include "app/window/quad_batch.h"
+#include "app/window/render_samplers.h"
+#include "app/window/text_cache.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/look/camera.h"
+#include "engine/look/light.h"
+#include "engine/look/mesh_filter.h"
+#include "engine/look/mesh_renderer.h"
+#include "engine/look/text_mesh.h"
+
+namespace {
+
+constexpr int kMaxLights = 4;
+constexpr int kTextPixels = 64;  // 3D texts are drawn at this size, then scaled into the world
+
+const char* const kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Key and fill lights, a sky-to-ground ambient and a faint rim that keeps the
+// fighters apart from a dark arena.
+const char* const kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uLightDirections[4];
+uniform vec3 uLightColors[4];
+uniform int uLightCount;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uLit;
+out vec4 outColor;
+void main() {
+  vec4 base = texture(uTexture, vUv) * uColor;
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  if (dot(n, toEye) < 0.0) n = -n;
+  vec3 light = uAmbient * mix(vec3(0.55, 0.52, 0.5), vec3(1.0, 1.0, 1.05), 0.5 + 0.5 * n.y);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uLightCount) break;
+    light += uLightColors[i] * max(dot(n, uLightDirections[i]), 0.0);
+  }
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
+  vec3 shaded = base.rgb * light + vec3(rim);
+  outColor = vec4(mix(base.rgb, shaded, uLit), base.a);
+}
+)";
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+const eng::Material& materialOf(const eng::MeshRenderer& r) {
+  // A renderer without a material still shows its shape, in a neutral grey.
+  static const eng::Material fallback{
+      .name = "Default", .shader = "Standard", .color = {0.7f, 0.7f, 0.7f, 1.0f}, .mainTexture = nullptr};
+  const eng::Material* m = r.currentMaterial();
+  return m ? *m : fallback;
+}
+
+}  // namespace
+
+ScenePass::ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures, TextCache& texts, QuadBatch& batch,
+                     const RenderSamplers& samplers)
+    : meshes_(meshes),
+      textures_(textures),
+      texts_(texts),
+      batch_(batch),
+      samplers_(samplers),
+      shader_("mesh", kVertex, kFragment),
+      at_{shader_.uniform("uViewProjection"), shader_.uniform("uModel"),        shader_.uniform("uNormalMatrix"),
+          shader_.uniform("uColor"),          shader_.uniform("uLightDirections"), shader_.uniform("uLightColors"),
+          shader_.uniform("uLightCount"),     shader_.uniform("uAmbient"),      shader_.uniform("uCameraPosition"),
+          shader_.uniform("uLit")} {
+  shader_.use();
+  GlShader::set(shader_.uniform("uTexture"), 0);
+}
+
+void ScenePass::draw(eng::Engine& engine, int width, int height) {
+  const eng::Camera* camera = eng::Camera::main();
+  const glm::vec4 sky = camera ? camera->backgroundColor : glm::vec4(0.08f, 0.09f, 0.12f, 1.0f);
+  glClearColor(sky.r, sky.g, sky.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camera || width <= 0 || height <= 0) return;
+
+  opaque_.clear();
+  transparent_.clear();
+  texts3d_.clear();
+  lights_.clear();
+  gather(engine.activeScene());
+  gather(engine.persistentScene());
+
+  const View view = viewOf(*camera, static_cast<float>(width) / static_cast<float>(height));
+  for (Item& item : transparent_)
+    item.depth = (view.view * glm::vec4(item.filter->transform().position(), 1.0f)).z;
+  std::stable_sort(transparent_.begin(), transparent_.end(),
+                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  shader_.use();
+  setLights(view);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (const Item& item : opaque_) drawMesh(item, view);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (const Item& item : transparent_) drawMesh(item, view);
+  drawTexts(view);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::gather(const eng::Scene& scene) {
+  for (const auto& root : scene.roots()) gatherObject(*root);
+}
+
+void ScenePass::gatherObject(const eng::GameObject& object) {
+  if (!object.activeInHierarchy() || object.destroyPending()) return;
+  const eng::MeshFilter* filter = nullptr;
+  const eng::MeshRenderer* renderer = nullptr;
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* f = dynamic_cast<const eng::MeshFilter*>(c.get())) filter = f;
+    else if (auto* r = dynamic_cast<const eng::MeshRenderer*>(c.get())) renderer = r;
+    else if (auto* t = dynamic_cast<const eng::TextMesh*>(c.get())) texts3d_.push_back(t);
+    else if (auto* l = dynamic_cast<const eng::Light*>(c.get()); l && lights_.size() < kMaxLights) lights_.push_back(l);
+  }
+  if (filter && renderer && filter->mesh && !filter->mesh->indices.empty()) {
+    const Item item{filter, renderer, 0.0f};
+    (materialOf(*renderer).transparent() ? transparent_ : opaque_).push_back(item);
+  }
+  for (const auto& child : object.children()) gatherObject(*child);
+}
+
+ScenePass::View ScenePass::viewOf(const eng::Camera& camera, float aspect) {
+  const eng::Transform& t = camera.transform();
+  const glm::quat rotation = t.rotation();
+  View v;
+  v.position = t.position();
+  v.right = rotation * glm::vec3(1, 0, 0);
+  v.up = rotation * glm::vec3(0, 1, 0);
+  // The world is left-handed (+z forward, +x right), as the camera looks.
+  v.view = glm::mat4_cast(glm::conjugate(rotation)) * glm::translate(glm::mat4(1.0f), -v.position);
+  const float nearClip = std::max(camera.nearClip, 0.001f);
+  const float farClip = std::max(camera.farClip, nearClip * 2.0f);
+  const glm::mat4 projection =
+      glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect, nearClip, farClip);
+  v.viewProjection = projection * v.view;
+  return v;
+}
+
+void ScenePass::setLights(const View& view) {
+  std::array<glm::vec3, kMaxLights> directions{};
+  std::array<glm::vec3, kMaxLights> colors{};
+  float ambient = 0.45f;
+  int count = 0;
+  for (const eng::Light* l : lights_) {
+    // A light shines along its +z; the shader wants the way back to it.
+    directions[static_cast<std::size_t>(count)] = -glm::normalize(l->transform().forward());
+    colors[static_cast<std::size_t>(count)] = l->color * l->intensity;
+    if (count == 0) ambient = l->ambient;
+    ++count;
+  }
+  if (count == 0) {
+    directions[0] = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.5f));
+    colors[0] = glm::vec3(0.75f);
+    count = 1;
+  }
+  glUniform3fv(at_.lightDirections, kMaxLights, &directions[0].x);
+  glUniform3fv(at_.lightColors, kMaxLights, &colors[0].x);
+  GlShader::set(at_.lightCount, count);
+  GlShader::set(at_.ambient, ambient);
+  GlShader::set(at_.cameraPosition, view.position);
+  GlShader::set(at_.viewProjection, view.viewProjection);
+}
+
+void ScenePass::drawMesh(const Item& item, const View&) {
+  const eng::Material& material = materialOf(*item.renderer);
+  if (material.transparent() && material.color.a <= 0.0f) return;
+  const GpuMeshCache::Buffers& buffers = meshes_.get(item.filter->mesh);
+  if (buffers.indexCount == 0) return;
+  const glm::mat4& model = item.filter->transform().localToWorld();
+  GlShader::set(at_.model, model);
+  GlShader::set(at_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(model))));
+  GlShader::set(at_.color, material.color);
+  GlShader::set(at_.lit, contains(material.shader, "Unlit") ? 0.0f : 1.0f);
+  if (contains(material.shader, "Additive")) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.get(material.mainTexture));
+  glBindSampler(0, samplers_.surface());
+  glBindVertexArray(buffers.vertexArray);
+  glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+}
+
+void ScenePass::drawTexts(const View& view) {
+  if (texts3d_.empty()) return;
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  batch_.begin(view.viewProjection);
+  for (const eng::TextMesh* t : texts3d_) {
+    if (t->color.a <= 0.0f) continue;
+    const TextCache::Block* block = texts_.block(t->text, kTextPixels, false, 0, eng::Text::Align::center);
+    if (!block) continue;
+    const auto lines = static_cast<float>(std::count(t->text.begin(), t->text.end(), '\n') + 1);
+    const float scale = t->transform().lossyScale().y;
+    const float perPixel = t->characterSize * scale * lines / static_cast<float>(block->height);
+    const glm::vec3 halfW = view.right * (0.5f * perPixel * static_cast<float>(block->width));
+    const glm::vec3 halfH = view.up * (0.5f * perPixel * static_cast<float>(block->height));
+    const glm::vec3 c = t->transform().position();
+    batch_.setTexture(block->texture, samplers_.text());
+    // Texture rows run top first, so the top edge reads v = 0.
+    batch_.quad({c - halfW - halfH, {0, 1}, t->color}, {c + halfW - halfH, {1, 1}, t->color},
+                {c + halfW + halfH, {1, 0}, t->color}, {c - halfW + halfH, {0, 0}, t->color});
+  }
+  batch_.flush();
+}

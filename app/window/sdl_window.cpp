@@ -1,0 +1,85 @@
+#include "app/window/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "app/window/input_mapper.h"
+
+namespace {
+
+std::string sdlError() { return SDL_GetError(); }
+
+// SDL falls back to a window nobody can see when there is no display; a
+// player who asked for a window should hear that instead.
+void requireDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) throw SdlWindow::Unavailable("no display found");
+}
+
+void askForGlEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, glm::ivec2 size) {
+  InputMapper::setHints();
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Unavailable(sdlError());
+  try {
+    requireDisplay();
+    askForGlEs3();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw Unavailable(sdlError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) throw Unavailable("no OpenGL ES 3.0 context (" + sdlError() + ")");
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  } catch (...) {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw;
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+  glm::ivec2 s;
+  SDL_GetWindowSize(window_, &s.x, &s.y);
+  return s;
+}
+
+glm::ivec2 SdlWindow::pixelSize() const {
+  glm::ivec2 s;
+  SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
+  return s;
+}
+
+double SdlWindow::refreshPeriod() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
+}
+
+void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }

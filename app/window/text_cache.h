@@ -1,0 +1,56 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/text.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+// Texts drawn by SDL_ttf into GL textures, white on clear so that any colour
+// tints them, and kept while they are shown: a counter that changes every
+// frame makes a new texture per value and lets the old ones go.
+class TextCache {
+ public:
+  struct Block {
+    GLuint texture = 0;
+    int width = 0;   // pixels
+    int height = 0;  // pixels, top row first in the texture
+  };
+
+  // Finds DejaVu Sans; throws std::runtime_error naming the places looked in.
+  TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+  ~TextCache();
+
+  // The text in lines no wider than `wrapWidth` pixels (0: break only at
+  // line breaks), each line placed by `align`; nullptr for an empty text.
+  const Block* block(const std::string& text, int pixelSize, bool bold, int wrapWidth, eng::Text::Align align);
+  // Frees the texts that were not asked for lately.
+  void endFrame();
+
+ private:
+  struct FontClose {
+    void operator()(TTF_Font* font) const;
+  };
+  struct Entry {
+    Block block;
+    long long lastUsed = 0;
+  };
+  using Key = std::tuple<std::string, int, bool, int, int>;
+
+  TTF_Font* font(int pixelSize, bool bold);
+  std::string wrap(TTF_Font* font, const std::string& text, int width) const;
+  Block render(TTF_Font* font, const std::string& text, eng::Text::Align align) const;
+
+  std::string regularFile_;
+  std::string boldFile_;
+  std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontClose>> fonts_;
+  std::map<Key, Entry> blocks_;
+  long long frame_ = 0;
+};

@@ -1,0 +1,181 @@
+#include "app/window/ui_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/window/gpu_texture_cache.h"
+#include "app/window/quad_batch.h"
+#include "app/window/render_samplers.h"
+#include "app/window/text_cache.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+// The look of a button that cannot be pressed: greyed and half clear.
+constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+glm::vec3 toPixel(const glm::mat4& m, float x, float y) { return glm::vec3(glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)), 0.0f); }
+
+glm::vec4 tintOf(const eng::Image& image) {
+  const eng::Button* button = image.gameObject().getComponent<eng::Button>();
+  return button && button->enabled() && !button->interactable ? image.color * kDisabledTint : image.color;
+}
+
+bool isLight(glm::vec4 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f; }
+
+}  // namespace
+
+UiPass::UiPass(GpuTextureCache& textures, TextCache& texts, QuadBatch& batch, const RenderSamplers& samplers)
+    : textures_(textures), texts_(texts), batch_(batch), samplers_(samplers) {}
+
+void UiPass::draw(eng::Engine& engine, int width, int height) {
+  canvases_.clear();
+  gatherCanvases(engine.activeScene());
+  gatherCanvases(engine.persistentScene());
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const eng::Canvas* a, const eng::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  batch_.begin(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)));
+  for (const eng::Canvas* canvas : canvases_) drawCanvas(*canvas);
+  batch_.flush();
+}
+
+void UiPass::gatherCanvases(const eng::Scene& scene) {
+  for (const auto& root : scene.roots()) gatherCanvasesUnder(*root);
+}
+
+void UiPass::gatherCanvasesUnder(const eng::GameObject& object) {
+  if (!object.activeInHierarchy() || object.destroyPending()) return;
+  if (const eng::Canvas* canvas = object.getComponent<eng::Canvas>(); canvas && canvas->enabled()) {
+    canvases_.push_back(canvas);
+    return;
+  }
+  for (const auto& child : object.children()) gatherCanvasesUnder(*child);
+}
+
+void UiPass::drawCanvas(const eng::Canvas& canvas) {
+  // A screen canvas ignores its own pose: its rectangle is the screen.
+  const glm::vec2 size = canvas.size();
+  const float scale = canvas.scaleFactor();
+  const glm::mat4 canvasToPixels = glm::scale(glm::mat4(1.0f), glm::vec3(scale, scale, 1.0f)) *
+                                   glm::translate(glm::mat4(1.0f), glm::vec3(size * 0.5f, 0.0f)) *
+                                   glm::inverse(canvas.transform().localToWorld());
+  drawObject(canvas.gameObject(), canvasToPixels, scale);
+}
+
+void UiPass::drawObject(const eng::GameObject& object, const glm::mat4& canvasToPixels, float canvasScale) {
+  if (!object.activeInHierarchy() || object.destroyPending()) return;
+  if (const eng::RectTransform* rt = object.getComponent<eng::RectTransform>()) {
+    const Place place{canvasToPixels * object.transform().localToWorld(), canvasScale};
+    const glm::vec4 rect = rt->rect();
+    for (const auto& c : object.components()) {
+      if (!c->enabled()) continue;
+      if (auto* image = dynamic_cast<const eng::Image*>(c.get())) drawImage(*image, rect, place);
+      else if (auto* text = dynamic_cast<const eng::Text*>(c.get())) drawText(*text, rect, place);
+    }
+  }
+  for (const auto& child : object.children()) drawObject(*child, canvasToPixels, canvasScale);
+}
+
+void UiPass::drawImage(const eng::Image& image, glm::vec4 rect, const Place& place) {
+  const glm::vec4 color = tintOf(image);
+  if (color.a <= 0.0f) return;
+  const eng::Sprite* sprite = image.sprite.get();
+  const glm::vec4 uv = sprite ? sprite->uv : glm::vec4(0, 0, 1, 1);
+  batch_.setTexture(textures_.get(sprite ? sprite->texture : nullptr), samplers_.picture());
+
+  glm::vec2 from(0.0f), to(1.0f);  // the shown part, as fractions of the rectangle
+  if (image.type == eng::Image::Type::filled) {
+    const float fill = image.fillAmount();
+    if (fill <= 0.0f) return;
+    switch (image.fillMethod) {
+      case eng::Image::FillMethod::horizontal:
+        (image.fillOrigin == 1 ? from.x : to.x) = image.fillOrigin == 1 ? 1.0f - fill : fill;
+        break;
+      case eng::Image::FillMethod::vertical:
+        (image.fillOrigin == 1 ? from.y : to.y) = image.fillOrigin == 1 ? 1.0f - fill : fill;
+        break;
+      case eng::Image::FillMethod::radial360:
+        drawRadial(image, rect, uv, place);
+        return;
+    }
+  }
+  auto corner = [&](float fx, float fy) {
+    return QuadBatch::Vertex{toPixel(place.toPixels, rect.x + rect.z * fx, rect.y + rect.w * fy),
+                             {uv.x + (uv.z - uv.x) * fx, uv.y + (uv.w - uv.y) * fy},
+                             color};
+  };
+  batch_.quad(corner(from.x, from.y), corner(to.x, from.y), corner(to.x, to.y), corner(from.x, to.y));
+}
+
+void UiPass::drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, const Place& place) {
+  const glm::vec4 color = tintOf(image);
+  auto at = [&](glm::vec2 f) {
+    return QuadBatch::Vertex{toPixel(place.toPixels, rect.x + rect.z * f.x, rect.y + rect.w * f.y),
+                             {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y},
+                             color};
+  };
+  // Clockwise from the top; the edge is straight between corners, so the
+  // corners and the end of the sweep are all the points the fan needs.
+  const float end = image.fillAmount() * 360.0f;
+  auto onEdge = [](float degrees) {
+    const float r = glm::radians(degrees);
+    const glm::vec2 d(std::sin(r), std::cos(r));
+    return glm::vec2(0.5f) + d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
+  };
+  const QuadBatch::Vertex centre = at({0.5f, 0.5f});
+  float previous = 0.0f;
+  for (float corner : std::array<float, 5>{45.0f, 135.0f, 225.0f, 315.0f, 360.0f}) {
+    const float next = std::min(corner, end);
+    batch_.triangle(centre, at(onEdge(previous)), at(onEdge(next)));
+    if (next >= end) break;
+    previous = next;
+  }
+}
+
+void UiPass::drawText(const eng::Text& text, glm::vec4 rect, const Place& place) {
+  if (text.color.a <= 0.0f) return;
+  const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * place.canvasScale));
+  const int wrap = static_cast<int>(std::lround(rect.z * place.canvasScale));
+  const TextCache::Block* block = texts_.block(text.text, pixels, text.bold, wrap, text.align);
+  if (!block) return;
+
+  const float w = static_cast<float>(block->width) / place.canvasScale;
+  const float h = static_cast<float>(block->height) / place.canvasScale;
+  float x = rect.x + (rect.z - w) * 0.5f;
+  if (text.align == eng::Text::Align::left) x = rect.x;
+  if (text.align == eng::Text::Align::right) x = rect.x + rect.z - w;
+  const float y = rect.y + (rect.w - h) * 0.5f;
+  // Whole pixels keep the letters sharp.
+  const glm::vec3 origin = toPixel(place.toPixels, x, y);
+  const glm::vec3 snap = glm::round(origin) - origin;
+
+  batch_.setTexture(block->texture, samplers_.text());
+  auto quad = [&](glm::vec3 offset, glm::vec4 color) {
+    auto corner = [&](float fx, float fy) {
+      return QuadBatch::Vertex{toPixel(place.toPixels, x + w * fx, y + h * fy) + snap + offset, {fx, 1.0f - fy}, color};
+    };
+    batch_.quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+  };
+  // Light letters get a soft shadow so they read over the arena as well as over panels.
+  if (isLight(text.color)) {
+    const float drop = std::max(1.0f, static_cast<float>(pixels) / 18.0f);
+    quad({drop, -drop, 0.0f}, {0.0f, 0.0f, 0.0f, 0.45f * text.color.a});
+  }
+  quad({0.0f, 0.0f, 0.0f}, text.color);
+}

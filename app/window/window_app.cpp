@@ -1,0 +1,146 @@
+#include "app/window/window_app.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/runner/game_session.h"
+#include "app/window/finger_ids.h"
+#include "app/window/frame_pacer.h"
+#include "app/window/frame_stats.h"
+#include "app/window/input_mapper.h"
+#include "app/window/key_gestures.h"
+#include "app/window/mixer_audio_backend.h"
+#include "app/window/png_writer.h"
+#include "app/window/renderer.h"
+#include "app/window/sdl_window.h"
+#include "engine/input/input.h"
+
+namespace {
+
+constexpr double kLongestStep = 1.0 / 20.0;
+
+RunOptions sizedTo(RunOptions options, glm::ivec2 pixels) {
+  options.width = pixels.x;
+  options.height = pixels.y;
+  return options;
+}
+
+}  // namespace
+
+int runWindow(const RunOptions& options) {
+  try {
+    WindowApp app(options);
+    return app.run();
+  } catch (const SdlWindow::Unavailable& e) {
+    std::cerr << "swipebrawl: cannot open a window: " << e.what() << "; run with --headless to play without one\n";
+    return 1;
+  }
+}
+
+WindowApp::WindowApp(const RunOptions& options)
+    : options_(options),
+      stats_(std::make_unique<FrameStats>()),
+      window_(std::make_unique<SdlWindow>("Swipe Brawl", glm::ivec2(options.width, options.height))),
+      renderer_(std::make_unique<Renderer>()),
+      session_(std::make_unique<GameSession>(sizedTo(options, window_->pixelSize()), MixerAudioBackend::open())),
+      fingers_(std::make_unique<FingerIds>()),
+      gestures_(std::make_unique<KeyGestures>(*fingers_)),
+      input_(std::make_unique<InputMapper>(*fingers_, *gestures_)),
+      pacer_(std::make_unique<FramePacer>(kLongestStep, window_->refreshPeriod())) {}
+
+WindowApp::~WindowApp() = default;
+
+int WindowApp::run() {
+  while (pollEvents()) {
+    if (paused_) continue;
+    frame();
+    if (session_->finished()) break;
+  }
+  if (!options_.screenshot.empty() && !screenshotTaken_) {
+    std::cerr << "swipebrawl: no screenshot saved: the window closed before ";
+    if (options_.screenshotAt) std::cerr << "loop time " << *options_.screenshotAt << " s\n";
+    else std::cerr << "the end of the run\n";
+  }
+  if (options_.state) std::cout << session_->state().dump() << std::endl;
+  if (std::getenv("SWIPEBRAWL_FRAME_STATS")) std::cerr << "swipebrawl: " << stats_->summary() << '\n';
+  return failed_ ? 1 : 0;
+}
+
+// False when the player closed the window. A paused game (minimised, or sent
+// to the background on a phone) waits for events instead of drawing.
+bool WindowApp::pollEvents() {
+  bool quit = false;
+  SDL_Event event;
+  if (paused_ && SDL_WaitEventTimeout(&event, 100)) handle(event, quit);
+  while (SDL_PollEvent(&event)) handle(event, quit);
+  return !quit;
+}
+
+void WindowApp::handle(const SDL_Event& event, bool& quit) {
+  eng::Input& input = session_->engine().input();
+  switch (event.type) {
+    case SDL_QUIT: quit = true; return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      paused_ = true;
+      input_->cancelAll(input);
+      return;
+    case SDL_APP_DIDENTERFOREGROUND:
+      paused_ = false;
+      pacer_->restart();
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_->cancelAll(input);
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+        paused_ = false;
+        pacer_->restart();
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+        window_->toggleFullscreen();
+        return;
+      }
+      break;
+    default: break;
+  }
+  input_->handle(event, input, {window_->windowSize(), window_->pixelSize()});
+}
+
+void WindowApp::followWindowSize() {
+  eng::Input& input = session_->engine().input();
+  const glm::ivec2 pixels = window_->pixelSize();
+  if (pixels.x != input.screenWidth() || pixels.y != input.screenHeight()) input.setScreenSize(pixels.x, pixels.y);
+}
+
+void WindowApp::frame() {
+  followWindowSize();
+  gestures_->step(session_->engine().input());
+  session_->frame(pacer_->tick());
+  const glm::ivec2 pixels = window_->pixelSize();
+  renderer_->draw(session_->engine(), pixels.x, pixels.y);
+  if (screenshotDue()) saveScreenshot();
+  window_->swap();
+  stats_->frameDrawn();
+  pacer_->waitForNextFrame();
+}
+
+// At the asked loop time, or on the last frame of a limited run without one.
+bool WindowApp::screenshotDue() const {
+  if (options_.screenshot.empty() || screenshotTaken_) return false;
+  if (options_.screenshotAt) return session_->loopTime() >= *options_.screenshotAt;
+  return session_->finished();
+}
+
+void WindowApp::saveScreenshot() {
+  screenshotTaken_ = true;
+  const glm::ivec2 pixels = window_->pixelSize();
+  try {
+    PngWriter::write(options_.screenshot, renderer_->readPixels(pixels.x, pixels.y), pixels.x, pixels.y, 3);
+  } catch (const std::exception& e) {
+    std::cerr << "swipebrawl: " << e.what() << '\n';
+    failed_ = true;
+  }
+}
