@@ -1,0 +1,113 @@
+#include "menus/button_actions.h"
+
+#include <string>
+
+#include "ads/game_configs.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/pref_store.h"
+#include "menus/level_progress.h"
+#include "progress/selection_strip.h"
+#include "progress/static_variables.h"
+
+namespace {
+
+constexpr int themeCount = 4;
+constexpr int levelsPerTheme = 5;
+
+void advertise(const char* placement) {
+  if (GameConfigs::mee) GameConfigs::mee->showAd(placement);
+}
+
+int totalUnlockedLevels() { return eng::prefs().getInt("TotalUnlockedLevels"); }
+
+// A press while the strip is between pages (a slide still running) is
+// dropped, so quick presses never leave the strip between two pages.
+void turnPage(const char* stripName, int pageCount, int step) {
+  eng::GameObject* strip = eng::findObject(stripName);
+  if (!strip) return;
+  const std::optional<int> page = selectionStrip::restingPage(*strip, pageCount);
+  if (!page) return;
+  const int next = *page + step;
+  if (next < 0 || next >= pageCount) return;
+  selectionStrip::slideTo(*strip, selectionStrip::pageX(next), 0.5f, 0.1f);
+}
+
+}  // namespace
+
+void ButtonActions::bindMethods(eng::Methods<ButtonActions>& m) {
+  m.add("MenuPlay", &ButtonActions::MenuPlay);
+  m.add("MoreGames", &ButtonActions::MoreGames);
+  m.add("Store", &ButtonActions::Store);
+  m.add("Home", &ButtonActions::Home);
+  m.add("ThemeSelNext", &ButtonActions::ThemeSelNext);
+  m.add("ThemeSelPrev", &ButtonActions::ThemeSelPrev);
+  m.add("Theme1Sel", &ButtonActions::Theme1Sel);
+  m.add("Theme2Sel", &ButtonActions::Theme2Sel);
+  m.add("Theme3Sel", &ButtonActions::Theme3Sel);
+  m.add("Theme4Sel", &ButtonActions::Theme4Sel);
+  m.add("LvlSelNext", &ButtonActions::LvlSelNext);
+  m.add("LvlSelPrev", &ButtonActions::LvlSelPrev);
+  m.add("Level1Sel", &ButtonActions::Level1Sel);
+  m.add("Level2Sel", &ButtonActions::Level2Sel);
+  m.add("Level3Sel", &ButtonActions::Level3Sel);
+  m.add("Level4Sel", &ButtonActions::Level4Sel);
+  m.add("Level5Sel", &ButtonActions::Level5Sel);
+  m.add("GoToGamePlay", &ButtonActions::GoToGamePlay);
+}
+
+void ButtonActions::goTo(std::string_view scene) {
+  LevelProgress::loadLevelName = std::string(scene);
+  eng::scenes().loadScene("Loading");
+}
+
+void ButtonActions::MenuPlay() {
+  advertise("menu");
+  if (!eng::prefs().hasKey("TotalUnlockedLevels")) eng::prefs().setInt("TotalUnlockedLevels", 1);
+  goTo("ThemeSelection");
+}
+
+void ButtonActions::MoreGames() {
+  if (GameConfigs::mee) GameConfigs::mee->moreGames();
+}
+
+void ButtonActions::Store() { goTo("Store"); }
+
+void ButtonActions::Home() {
+  advertise("levelselection");
+  goTo("NewMenu");
+}
+
+void ButtonActions::ThemeSelNext() { turnPage("Themes", themeCount, 1); }
+void ButtonActions::ThemeSelPrev() { turnPage("Themes", themeCount, -1); }
+void ButtonActions::LvlSelNext() { turnPage("Levels", levelsPerTheme, 1); }
+void ButtonActions::LvlSelPrev() { turnPage("Levels", levelsPerTheme, -1); }
+
+// Arena t opens with the first level of that arena (6, 11, 16).
+void ButtonActions::chooseTheme(int theme) {
+  if (theme != 1 && totalUnlockedLevels() < levelsPerTheme * (theme - 1) + 1) return;
+  eng::prefs().setInt("SelectedTheme", theme);
+  StaticVariables::selectedThemeNumber = theme;
+  goTo("LevelSelection");
+}
+
+// The tutorial flag and the level are written before the lock is looked at,
+// so even a refused press leaves them set: every arena's first level is
+// fought as the tutorial.
+void ButtonActions::chooseLevel(int level) {
+  StaticVariables::tutoShown = level == 1 ? "false" : "true";
+  StaticVariables::selectedLevel = level - 1;
+  const int theme = eng::prefs().getInt("SelectedTheme");
+  if (theme < 1 || theme > themeCount) return;
+  const int number = levelsPerTheme * (theme - 1) + level;
+  if (number != 1 && totalUnlockedLevels() < number) return;
+  eng::prefs().setInt("SelectedLevel", number);
+  GoToGamePlay();
+}
+
+void ButtonActions::GoToGamePlay() {
+  advertise("levelselection");
+  const int theme = eng::prefs().getInt("SelectedTheme");
+  if (theme < 1 || theme > themeCount) return;
+  goTo("SS_Level" + std::to_string(theme));
+}

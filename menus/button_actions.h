@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+
+// The handlers of the buttons of the menu scene "NewMenu" and of the arena and
+// level selection scenes. Every scene change goes through the loading screen.
+class ButtonActions : public eng::Behaviour<ButtonActions> {
+ public:
+  void MenuPlay();
+  void MoreGames();
+  void Store();
+  void Home();
+  void ThemeSelNext();
+  void ThemeSelPrev();
+  void Theme1Sel() { chooseTheme(1); }
+  void Theme2Sel() { chooseTheme(2); }
+  void Theme3Sel() { chooseTheme(3); }
+  void Theme4Sel() { chooseTheme(4); }
+  void LvlSelNext();
+  void LvlSelPrev();
+  void Level1Sel() { chooseLevel(1); }
+  void Level2Sel() { chooseLevel(2); }
+  void Level3Sel() { chooseLevel(3); }
+  void Level4Sel() { chooseLevel(4); }
+  void Level5Sel() { chooseLevel(5); }
+  void GoToGamePlay();
+
+  static void bindMethods(eng::Methods<ButtonActions>& m);
+
+  // Writes the target for the loading screen and opens it.
+  static void goTo(std::string_view scene);
+
+ private:
+  void chooseTheme(int theme);
+  void chooseLevel(int level);
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "scenes/ui_kit.h"
+
+class ButtonActions;
+
+// What the menu and the selection screens share: the backdrop, the title,
+// the way home, the coin balance and each arena's colour and name.
+namespace flowLook {
+
+const glm::vec4 accent{0.95f, 0.6f, 0.15f, 1.0f};
+const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
+const glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.68f};
+
+// Places that name only what differs from an element at its parent's centre.
+kit::Place centred(glm::vec2 size, glm::vec2 pos = {0.0f, 0.0f});
+// At a point of the parent (a corner, the middle of an edge), pivot on the same point.
+kit::Place pinned(glm::vec2 anchor, glm::vec2 size, glm::vec2 pos);
+kit::Place stretched(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 sizeDelta);
+
+// A canvas with the night-sky backdrop "Background".
+eng::GameObject& screen(eng::Scene& scene);
+void title(eng::GameObject& canvas, std::string text, std::string subtitle = "");
+// "HomeButton" at the top left, to the menu.
+void homeButton(eng::GameObject& canvas, ButtonActions& actions);
+// "CoinBalance" (by default at the top right), with the stored coin balance
+// in "CoinsText".
+void coinBalance(eng::GameObject& canvas,
+                 kit::Place place = pinned({1, 1}, {240, 72}, {-24, -24}),
+                 int fontSize = 34);
+// Backdrop-coloured sides that leave a window of one strip page in the middle,
+// so the neighbouring pages stay hidden on wide screens.
+void curtains(eng::GameObject& canvas);
+// "PrevButton" and "NextButton" beside the window.
+void pageArrows(eng::GameObject& canvas, ButtonActions& actions, std::string prevMethod, std::string nextMethod);
+
+glm::vec4 arenaColour(int theme);
+std::string arenaName(int theme);
+
+}  // namespace flowLook

@@ -1,0 +1,55 @@
+#include "engine/core/scene.h"
+#include "menus/button_actions.h"
+#include "scenes/art.h"
+#include "scenes/flow_builders.h"
+#include "scenes/flow_look.h"
+
+namespace {
+
+ButtonActions& actionsOf(eng::Scene& scene) {
+  return scene.createObject("ButtonActions").addComponent<ButtonActions>();
+}
+
+eng::Image& notice(eng::GameObject& canvas, float y, std::string heading, std::string body) {
+  eng::Image& panel = kit::image(canvas, "Notice", flowLook::centred({760, 220}, {0, y}), {0.0f, 0.0f, 0.0f, 0.4f},
+                                 art::roundedPanel());
+  panel.raycastTarget = false;
+  kit::label(panel.gameObject(), "Heading", flowLook::centred({700, 60}, {0, 45}), std::move(heading), 36).bold = true;
+  kit::label(panel.gameObject(), "Body", flowLook::centred({700, 90}, {0, -35}), std::move(body), 26, flowLook::muted);
+  return panel;
+}
+
+}  // namespace
+
+void buildNewMenu(eng::Scene& scene) {
+  ButtonActions& actions = actionsOf(scene);
+  eng::GameObject& canvas = flowLook::screen(scene);
+  eng::Text& name = kit::label(canvas, "Title", flowLook::centred({1000, 130}, {0, 190}), "SWIPE BRAWL", 104,
+                               flowLook::accent);
+  name.bold = true;
+  kit::label(canvas, "Subtitle", flowLook::centred({1000, 40}, {0, 105}), "One finger. Four arenas. Twenty fights.", 28,
+             flowLook::muted);
+  flowLook::coinBalance(canvas);
+  kit::button(canvas, "PlayButton", flowLook::centred({380, 120}, {0, -20}), "PLAY", actions, "MenuPlay");
+  const glm::vec4 quiet{0.22f, 0.27f, 0.5f, 1.0f};
+  kit::button(canvas, "StoreButton", flowLook::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, quiet);
+  kit::button(canvas, "MoreGamesButton", flowLook::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
+              {}, quiet);
+}
+
+void buildStore(eng::Scene& scene) {
+  ButtonActions& actions = actionsOf(scene);
+  eng::GameObject& canvas = flowLook::screen(scene);
+  flowLook::title(canvas, "STORE", "Your balance");
+  flowLook::homeButton(canvas, actions);
+  flowLook::coinBalance(canvas, flowLook::centred({420, 130}, {0, 110}), 64);
+  notice(canvas, -110, "Earn coins in the arenas", "Every landed hit and every won fight adds to your balance.");
+}
+
+void buildMultiPlayer(eng::Scene& scene) {
+  ButtonActions& actions = actionsOf(scene);
+  eng::GameObject& canvas = flowLook::screen(scene);
+  flowLook::title(canvas, "MULTIPLAYER");
+  flowLook::homeButton(canvas, actions);
+  notice(canvas, 0, "Multiplayer is not available", "Fights are against the computer's fighters for now.");
+}

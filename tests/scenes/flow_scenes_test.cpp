@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/level_progress.h"
+#include "progress/levels_locks_check.h"
+#include "progress/static_variables.h"
+#include "progress/theme_lock_check.h"
+#include "scenes/flow_scenes.h"
+
+namespace {
+
+using Wiring = std::map<std::string, std::string>;  // button object -> handler
+
+class FlowScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StaticVariables::reset();
+    LevelProgress::loadLevelName.reset();
+    registerFlowScenes(engine.scenes());
+  }
+  void enter(const char* scene) {
+    engine.scenes().loadScene(scene);
+    engine.step(1.0f / 60.0f);
+  }
+  static Wiring wiring() {
+    Wiring out;
+    std::vector<eng::Button*> buttons;
+    for (const auto& root : eng::activeScene().roots()) root->getComponentsInChildren(buttons, true);
+    for (const eng::Button* b : buttons) out[b->gameObject().name()] = b->onClickName();
+    return out;
+  }
+  static std::string text(const char* path) { return eng::activeScene().find(path, true)->getComponent<eng::Text>()->text; }
+  static float localX(const char* path) { return eng::activeScene().find(path, true)->transform().localPosition().x; }
+
+  eng::Engine engine;
+};
+
+TEST_F(FlowScenes, EveryButtonCallsTheHandlerItsNameSays) {
+  // The loading screen comes last: it leaves for the menu on its own.
+  const std::vector<std::pair<std::string, Wiring>> expected{
+      {"NewMenu", {{"PlayButton", "MenuPlay"}, {"StoreButton", "Store"}, {"MoreGamesButton", "MoreGames"}}},
+      {"ThemeSelection",
+       {{"HomeButton", "Home"}, {"PrevButton", "ThemeSelPrev"}, {"NextButton", "ThemeSelNext"},
+        {"Theme1Button", "Theme1Sel"}, {"Theme2Button", "Theme2Sel"}, {"Theme3Button", "Theme3Sel"},
+        {"Theme4Button", "Theme4Sel"}}},
+      {"LevelSelection",
+       {{"HomeButton", "Home"}, {"PrevButton", "LvlSelPrev"}, {"NextButton", "LvlSelNext"},
+        {"Level1Button", "Level1Sel"}, {"Level2Button", "Level2Sel"}, {"Level3Button", "Level3Sel"},
+        {"Level4Button", "Level4Sel"}, {"Level5Button", "Level5Sel"}}},
+      {"Store", {{"HomeButton", "Home"}}},
+      {"MultiPlayer", {{"HomeButton", "Home"}}},
+      {"Loading", {}},
+  };
+  for (const auto& [scene, buttons] : expected) {
+    enter(scene.c_str());
+    EXPECT_EQ(wiring(), buttons) << scene;
+  }
+}
+
+// Page k of a strip lies 1000 units right of page k - 1, so the strip shows
+// page k at x = -1000 k; each page but the first carries its lock.
+TEST_F(FlowScenes, StripsHoldOnePagePerChoiceWithTheLocksWired) {
+  engine.prefs().setInt("SelectedTheme", 1);
+  enter("ThemeSelection");
+  EXPECT_EQ(localX("Canvas/Themes"), 0.0f);
+  const ThemeLockCheck& themeLocks = *eng::findObject("ThemeLockCheck")->getComponent<ThemeLockCheck>();
+  const eng::Ref<eng::GameObject>* themeLock[] = {&themeLocks.Theme2Lock, &themeLocks.Theme3Lock,
+                                                  &themeLocks.Theme4Lock};
+  for (int t = 1; t <= 4; ++t) {
+    const std::string page = "Canvas/Themes/Theme" + std::to_string(t) + "Page";
+    EXPECT_EQ(localX(page.c_str()), 1000.0f * static_cast<float>(t - 1));
+    if (t > 1) {
+      EXPECT_EQ(themeLock[t - 2]->get(), eng::activeScene().find(page + "/Theme" + std::to_string(t) + "Lock", true));
+    }
+  }
+  enter("LevelSelection");
+  EXPECT_EQ(localX("Canvas/Levels"), 0.0f);
+  const LevelsLocksCheck& levelLocks = *eng::findObject("LevelsLocksCheck")->getComponent<LevelsLocksCheck>();
+  const eng::Ref<eng::GameObject>* levelLock[] = {&levelLocks.Level2Lock, &levelLocks.Level3Lock,
+                                                  &levelLocks.Level4Lock, &levelLocks.Level5Lock};
+  for (int j = 1; j <= 5; ++j) {
+    const std::string page = "Canvas/Levels/Level" + std::to_string(j) + "Page";
+    EXPECT_EQ(localX(page.c_str()), 1000.0f * static_cast<float>(j - 1));
+    if (j > 1) {
+      EXPECT_EQ(levelLock[j - 2]->get(), eng::activeScene().find(page + "/Level" + std::to_string(j) + "Lock", true));
+    }
+  }
+}
+
+TEST_F(FlowScenes, LevelCardsCarryTheNumbersOfTheChosenArena) {
+  engine.prefs().setInt("SelectedTheme", 3);
+  enter("LevelSelection");
+  EXPECT_EQ(text("Canvas/Levels/Level1Page/Level1Button/Caption"), "LEVEL 11");
+  EXPECT_EQ(text("Canvas/Levels/Level5Page/Level5Button/Caption"), "LEVEL 15");
+  EXPECT_EQ(text("Canvas/Levels/Level3Page/Level3Lock/Hint"), "Win level 12 to open");
+}
+
+TEST_F(FlowScenes, TheStoreShowsTheStoredBalanceAndMultiplayerSaysItIsMissing) {
+  engine.prefs().setInt("totalScore", 1234);
+  enter("Store");
+  EXPECT_EQ(text("Canvas/CoinBalance/CoinsText"), "1234");
+  enter("MultiPlayer");
+  EXPECT_EQ(text("Canvas/Notice/Heading"), "Multiplayer is not available");
+}
+
+}  // namespace
