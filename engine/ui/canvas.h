@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -21,11 +23,18 @@ class Canvas : public Behaviour<Canvas> {
   glm::vec2 size() const;
   // True for a canvas that is not inside another canvas.
   bool isRoot() const;
-  // Places the root at the screen centre; called when the screen size changes.
+  // Places the root at the screen centre; after the screen size changed, every
+  // element under it keeps its anchored position in its new parent rectangle.
+  // The event system calls it when the screen size changes.
   void fitToScreen();
 
-  void onEnable() override { fitToScreen(); }
-  void update() override { fitToScreen(); }
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void keepAnchoredPositions(glm::vec2 oldSize);
+
+  std::optional<glm::vec2> laidOutFor_;  // the size the elements were last placed in
 };
 
 }  // namespace eng

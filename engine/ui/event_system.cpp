@@ -1,7 +1,182 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
 namespace eng {
 
-void EventSystem::step() {}
+namespace {
+
+// The outermost canvas above an object: it sets the scale and sorting order.
+const Canvas* rootCanvasOf(const GameObject& object) {
+  const Canvas* root = nullptr;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const Canvas* c = o->getComponent<Canvas>()) root = c;
+  return root;
+}
+
+// The rectangle through the object's world matrix, so rotated and scaled
+// elements are hit where they are drawn; a rectangle squashed flat is never hit.
+bool contains(const RectTransform& rt, glm::vec2 point) {
+  const glm::vec4 r = rt.rect();
+  const glm::mat4& m = rt.transform().localToWorld();
+  auto world = [&](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)); };
+  const glm::vec2 a = world(r.x, r.y);
+  const glm::vec2 u = world(r.x + r.z, r.y) - a;
+  const glm::vec2 v = world(r.x, r.y + r.w) - a;
+  const float det = u.x * v.y - u.y * v.x;
+  if (!(std::abs(det) > 0.0f)) return false;
+  const glm::vec2 d = point - a;
+  const float s = (d.x * v.y - d.y * v.x) / det;
+  const float t = (u.x * d.y - u.y * d.x) / det;
+  return s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f;
+}
+
+// Where a graphic is drawn: later means on top.
+struct DrawOrder {
+  int sortingOrder = 0;
+  int sceneRank = 0;              // kept objects are drawn after the active scene's
+  std::vector<std::size_t> path;  // sibling indices from the root: a child comes after its parent
+  std::size_t component = 0;
+
+  bool operator<(const DrawOrder& o) const {
+    return std::tie(sortingOrder, sceneRank, path, component) <
+           std::tie(o.sortingOrder, o.sceneRank, o.path, o.component);
+  }
+};
+
+template <class T>
+std::size_t indexOf(const std::vector<std::unique_ptr<T>>& list, const T* item) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == item; });
+  return static_cast<std::size_t>(it - list.begin());
+}
+
+DrawOrder drawOrderOf(const Graphic& graphic, const Canvas& canvas) {
+  const GameObject& object = graphic.gameObject();
+  DrawOrder order;
+  order.sortingOrder = canvas.sortingOrder;
+  order.sceneRank = object.scene() == &Engine::current().persistentScene() ? 1 : 0;
+  order.component = indexOf<Component>(object.components(), &graphic);
+  const GameObject* o = &object;
+  for (; o->parent(); o = o->parent()) order.path.push_back(indexOf<GameObject>(o->parent()->children(), o));
+  order.path.push_back(o->scene() ? indexOf<GameObject>(o->scene()->roots(), o) : 0);
+  std::reverse(order.path.begin(), order.path.end());
+  return order;
+}
+
+// The button a press on `hit` is for: on its object or the nearest ancestor
+// with one, if it can be pressed.
+Button* pressableButton(const Graphic& hit) {
+  Button* button = hit.gameObject().getComponentInParent<Button>();
+  return button && button->interactable && button->isActiveAndEnabled() ? button : nullptr;
+}
+
+}  // namespace
+
+void EventSystem::step() {
+  fitCanvasesOnResize();
+  for (Finger& f : fingers_) f.seen = false;
+  for (const Touch& touch : input().touches()) track(touch);
+  std::erase_if(fingers_, [](const Finger& f) { return !f.seen; });
+}
+
+void EventSystem::fitCanvasesOnResize() {
+  const glm::ivec2 now(input().screenWidth(), input().screenHeight());
+  if (now == screen_) return;
+  screen_ = now;
+  for (const Ref<Canvas>& canvas : canvases_)
+    if (Canvas* c = canvas.get()) c->fitToScreen();
+}
+
+EventSystem::Finger& EventSystem::finger(int id) {
+  for (Finger& f : fingers_)
+    if (f.id == id) return f;
+  Finger& f = fingers_.emplace_back();
+  f.id = id;
+  return f;
+}
+
+void EventSystem::track(const Touch& touch) {
+  Finger& f = finger(touch.fingerId);
+  f.seen = true;
+  const Graphic* hit = raycast(touch.position);
+  f.overUI = hit != nullptr;
+  Button* button = hit ? pressableButton(*hit) : nullptr;
+  switch (touch.phase) {
+    case TouchPhase::Began:
+      f.pressed = button;
+      selected_ = button ? &button->gameObject() : nullptr;
+      break;
+    case TouchPhase::Ended:
+      if (!button || f.pressed != button) break;
+      f.pressed = nullptr;
+      // Last: the click may run any game code, which may deactivate this very UI.
+      button->click();
+      break;
+    case TouchPhase::Canceled: f.pressed = nullptr; break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: break;
+  }
+}
+
+bool EventSystem::isPointerOverUI(int fingerId) const {
+  auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == fingerId; });
+  return it != fingers_.end() && it->overUI;
+}
+
+GameObject* EventSystem::currentSelected() const { return selected_.get(); }
+
+void EventSystem::setSelected(GameObject* object) { selected_ = object; }
+
+Graphic* EventSystem::raycast(glm::vec2 pixel) const {
+  Graphic* best = nullptr;
+  DrawOrder bestOrder;
+  for (const Ref<Graphic>& ref : graphics_) {
+    Graphic* g = ref.get();
+    if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    const RectTransform* rt = g->gameObject().getComponent<RectTransform>();
+    const Canvas* canvas = rootCanvasOf(g->gameObject());
+    if (!rt || !canvas || !canvas->isActiveAndEnabled()) continue;
+    if (!contains(*rt, pixel / canvas->scaleFactor())) continue;
+    DrawOrder order = drawOrderOf(*g, *canvas);
+    if (!best || bestOrder < order) {
+      best = g;
+      bestOrder = std::move(order);
+    }
+  }
+  return best;
+}
+
+void EventSystem::addGraphic(Graphic& graphic) { graphics_.emplace_back(graphic); }
+
+void EventSystem::removeGraphic(Graphic& graphic) {
+  std::erase_if(graphics_, [&](const Ref<Graphic>& r) { return !r || r.get() == &graphic; });
+}
+
+void EventSystem::addCanvas(Canvas& canvas) { canvases_.emplace_back(canvas); }
+
+void EventSystem::removeCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.get() == &canvas; });
+}
+
+glm::vec2 screenPointOf(const GameObject& object) {
+  const RectTransform* rt = object.getComponent<RectTransform>();
+  const Canvas* canvas = rootCanvasOf(object);
+  if (!rt || !canvas) throw std::invalid_argument(object.path() + " is not a UI element on a canvas");
+  const glm::vec4 r = rt->rect();
+  const glm::vec4 centre = object.transform().localToWorld() * glm::vec4(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0.0f, 1.0f);
+  return glm::vec2(centre) * canvas->scaleFactor();
+}
 
 }  // namespace eng

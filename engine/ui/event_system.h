@@ -1,11 +1,67 @@
 #pragma once
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+
 namespace eng {
 
-// Pointer-over-UI tests per finger, the selected element and button clicks.
+class Button;
+class Canvas;
+class GameObject;
+class Graphic;
+struct Touch;
+
+// Fingers on the UI, run right after input is sampled: which finger is over a
+// raycast graphic, which element is selected, and button clicks. A finger
+// that goes down on a button and lifts over the same button clicks it once.
+// The top-most graphic under a finger belongs to the canvas with the highest
+// sorting order and, within it, comes last in depth-first order, as later
+// siblings are drawn over earlier ones (kept objects over the active scene's).
 class EventSystem {
  public:
   void step();
+
+  // True while that finger's current position is over a raycast graphic; a
+  // finger keeps its answer through the frame it lifts in.
+  bool isPointerOverUI(int fingerId) const;
+  // The button a press last began on; empty after a press elsewhere and once
+  // the object is destroyed.
+  GameObject* currentSelected() const;
+  void setSelected(GameObject* object);
+
+  // The top-most raycast graphic at a pixel position, or nullptr.
+  Graphic* raycast(glm::vec2 pixel) const;
+
+  // Graphics and canvases join while active and enabled.
+  void addGraphic(Graphic& graphic);
+  void removeGraphic(Graphic& graphic);
+  void addCanvas(Canvas& canvas);
+  void removeCanvas(Canvas& canvas);
+
+ private:
+  struct Finger {
+    int id = 0;
+    bool overUI = false;
+    bool seen = false;  // still reported by input this frame
+    Ref<Button> pressed;
+  };
+
+  void fitCanvasesOnResize();
+  Finger& finger(int id);
+  void track(const Touch& touch);
+
+  std::vector<Ref<Graphic>> graphics_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Finger> fingers_;
+  Ref<GameObject> selected_;
+  glm::ivec2 screen_{-1, -1};
 };
+
+// The pixel position of the centre of a UI object's rectangle; throws
+// std::invalid_argument for an object without a rectangle on a canvas.
+glm::vec2 screenPointOf(const GameObject& object);
 
 }  // namespace eng

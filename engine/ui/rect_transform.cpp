@@ -12,32 +12,38 @@ glm::vec4 RectTransform::parentRect() const {
   return p ? p->rect() : glm::vec4(0.0f);
 }
 
-glm::vec2 RectTransform::anchorReference() const {
-  const glm::vec4 pr = parentRect();
-  const glm::vec2 corner(pr.x, pr.y);
-  const glm::vec2 parentSize(pr.z, pr.w);
+glm::vec2 RectTransform::anchorReferenceIn(glm::vec4 parent) const {
+  const glm::vec2 corner(parent.x, parent.y);
+  const glm::vec2 parentSize(parent.z, parent.w);
   const glm::vec2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
   return corner + anchorPoint * parentSize;
 }
 
+glm::vec4 RectTransform::rectIn(glm::vec4 parent) const {
+  const glm::vec2 s = glm::vec2(parent.z, parent.w) * (anchorMax - anchorMin) + sizeDelta;
+  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
 glm::vec2 RectTransform::anchoredPosition() const {
-  return glm::vec2(transform().localPosition()) - anchorReference();
+  return glm::vec2(transform().localPosition()) - anchorReferenceIn(parentRect());
 }
 
 void RectTransform::setAnchoredPosition(glm::vec2 p) {
-  const glm::vec2 local = anchorReference() + p;
+  const glm::vec2 local = anchorReferenceIn(parentRect()) + p;
   transform().setLocalPosition({local.x, local.y, transform().localPosition().z});
 }
 
 glm::vec2 RectTransform::size() const {
-  if (const Canvas* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->isRoot()) return canvas->size();
-  const glm::vec4 pr = parentRect();
-  return glm::vec2(pr.z, pr.w) * (anchorMax - anchorMin) + sizeDelta;
+  const glm::vec4 r = rect();
+  return {r.z, r.w};
 }
 
 glm::vec4 RectTransform::rect() const {
-  const glm::vec2 s = size();
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  if (const Canvas* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->isRoot()) {
+    const glm::vec2 s = canvas->size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  }
+  return rectIn(parentRect());
 }
 
 void RectTransform::place(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, glm::vec2 pivotValue, glm::vec2 sizeValue,
@@ -47,6 +53,17 @@ void RectTransform::place(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, gl
   pivot = pivotValue;
   sizeDelta = sizeValue;
   setAnchoredPosition(anchoredPositionValue);
+}
+
+void RectTransform::keepAnchoredPosition(glm::vec4 oldParentRect) {
+  const glm::vec4 newParentRect = parentRect();
+  if (oldParentRect == newParentRect) return;
+  const glm::vec4 oldRect = rectIn(oldParentRect);
+  const glm::vec2 shift = anchorReferenceIn(newParentRect) - anchorReferenceIn(oldParentRect);
+  const glm::vec3 at = transform().localPosition();
+  transform().setLocalPosition({at.x + shift.x, at.y + shift.y, at.z});
+  for (const auto& child : gameObject().children())
+    if (RectTransform* rt = child->getComponent<RectTransform>()) rt->keepAnchoredPosition(oldRect);
 }
 
 }  // namespace eng

@@ -33,9 +33,13 @@ class RectTransform : public Behaviour<RectTransform> {
 
   // The parent's rectangle (as rect()), or a zero rectangle.
   glm::vec4 parentRect() const;
+  // The parent's rectangle was `oldParentRect` when this element and those
+  // below it were placed: moves them so they keep their anchored positions.
+  void keepAnchoredPosition(glm::vec4 oldParentRect);
 
  private:
-  glm::vec2 anchorReference() const;
+  glm::vec2 anchorReferenceIn(glm::vec4 parent) const;
+  glm::vec4 rectIn(glm::vec4 parent) const;
 };
 
 }  // namespace eng
