@@ -1,3 +1,15 @@
+#include <iostream>
+
 #include "app/runner/runner.h"
 
-int main(int argc, char** argv) { return runSwipeBrawl(argc, argv); }
+#ifdef SWIPEBRAWL_HAS_WINDOW
+#include "app/window/window_app.h"
+#endif
+
+int main(int argc, char** argv) {
+#ifdef SWIPEBRAWL_HAS_WINDOW
+  return runSwipeBrawl(argc, argv, runWindow, std::cout, std::cerr);
+#else
+  return runSwipeBrawl(argc, argv, nullptr, std::cout, std::cerr);
+#endif
+}

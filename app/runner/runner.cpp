@@ -1,3 +1,39 @@
 #include "app/runner/runner.h"
 
-int runSwipeBrawl(int, char**) { return 0; }
+#include <exception>
+#include <ostream>
+
+#include "app/runner/usage_error.h"
+
+void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup& setup) {
+  if (!options.seconds && !options.frames) options.seconds = defaultHeadlessSeconds;
+  GameSession session(options, nullptr, setup);
+  session.setStateOutput(out);
+  while (!session.finished()) session.frame(options.dt);
+  if (options.state) out << session.state().dump() << std::endl;
+}
+
+int runSwipeBrawl(int argc, const char* const* argv, WindowRunner window, std::ostream& out, std::ostream& err) {
+  try {
+    const RunOptions options = parseRunOptions(argc, argv);
+    if (options.help) {
+      out << usageText();
+      return 0;
+    }
+    if (options.headless) {
+      runHeadless(options, out);
+      return 0;
+    }
+    if (!window) {
+      err << "swipebrawl: this build has no window; run it with --headless (see --help)\n";
+      return 1;
+    }
+    return window(options);
+  } catch (const UsageError& e) {
+    err << "swipebrawl: " << e.what() << '\n';
+    return 2;
+  } catch (const std::exception& e) {
+    err << "swipebrawl: " << e.what() << '\n';
+    return 1;
+  }
+}

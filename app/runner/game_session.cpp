@@ -1,0 +1,159 @@
+#include "app/runner/game_session.h"
+
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/runner/usage_error.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/state_dump.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_paths.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/time/clock.h"
+#include "engine/ui/event_system.h"
+#include "fight/fight_state_json.h"
+#include "menus/level_progress.h"
+#include "progress/static_variables.h"
+#include "progress/static_variables_json.h"
+#include "progress/unlock_setter.h"
+#include "scenes/game_content.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+const char* const firstScene = "Boot";
+}
+
+void GameSession::setUpGame(eng::Engine& engine) {
+  loadGameContent(contentDirectory());
+  registerGameScenes(engine.scenes());
+}
+
+GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio, const Setup& setup)
+    : options_(options), stateOut_(&std::cout) {
+  // A session is a launch: the shared state starts empty each time.
+  StaticVariables::reset();
+  LevelProgress::loadLevelName.reset();
+  if (!options_.script.empty()) script_ = Script::load(options_.script);
+  eng::EngineConfig config;
+  config.seed = options_.seed;
+  config.screenWidth = options_.width;
+  config.screenHeight = options_.height;
+  config.prefs = eng::openPrefStore(options_.prefs, std::cerr);
+  config.audioBackend = std::move(audio);
+  engine_ = std::make_unique<eng::Engine>(std::move(config));
+  if (options_.today) engine_->clock().setToday(*options_.today);
+  setup(*engine_);
+  prepareProgress();
+  if (options_.level) StaticVariables::selectedLevel = *options_.level;
+  if (options_.autoplay) bot_.emplace(options_.seed);
+  startScene();
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::prepareProgress() {
+  UnlockSetter::applyFirstRunValues();
+  eng::PrefStore& prefs = engine_->prefs();
+  for (const auto& [key, value] : options_.prefInts) prefs.setInt(key, value);
+  for (const auto& [key, value] : options_.prefStrings) prefs.setString(key, value);
+  UnlockSetter::loadStoredValues();
+}
+
+void GameSession::startScene() {
+  eng::SceneManager& scenes = engine_->scenes();
+  const std::string name = options_.scene.empty() ? firstScene : options_.scene;
+  if (!scenes.hasScene(name)) {
+    if (options_.scene.empty()) throw std::runtime_error("the first scene \"" + name + "\" is not registered");
+    throw UsageError("--scene: unknown scene \"" + name + "\"");
+  }
+  // Built at once, so the first frame already runs the start hooks of the scene.
+  scenes.loadScene(name);
+  engine_->switchTo(scenes.advance());
+}
+
+void GameSession::frame(float dt) {
+  runDueCommands();
+  if (bot_) bot_->beforeFrame();
+  engine_->step(dt);
+}
+
+double GameSession::loopTime() const { return engine_->time().unscaledNow(); }
+
+// Loop time adds up frame times in floating point; a command or a limit that
+// falls on a frame boundary counts as reached at that frame.
+bool GameSession::due(double time) const { return time <= loopTime() + options_.dt * 1e-3; }
+
+bool GameSession::finished() const {
+  if (options_.frames && static_cast<long long>(engine_->time().frameCount()) >= *options_.frames) return true;
+  return options_.seconds && due(*options_.seconds);
+}
+
+nlohmann::json GameSession::state() const {
+  nlohmann::json s = eng::stateDump(*engine_);
+  s["static"] = staticVariablesJson();
+  s["fight"] = fightStateJson();
+  return s;
+}
+
+void GameSession::runDueCommands() {
+  const std::vector<ScriptCommand>& commands = script_.commands();
+  while (nextCommand_ < commands.size() && due(commands[nextCommand_].time)) {
+    const ScriptCommand& c = commands[nextCommand_++];
+    try {
+      execute(c);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(script_.where(c) + ": " + e.what());
+    }
+  }
+  while (!gestureSteps_.empty() && due(gestureSteps_.begin()->first)) {
+    std::function<void()> step = std::move(gestureSteps_.begin()->second);
+    gestureSteps_.erase(gestureSteps_.begin());
+    step();
+  }
+}
+
+void GameSession::execute(const ScriptCommand& c) {
+  eng::Input& input = engine_->input();
+  switch (c.kind) {
+    case ScriptCommand::Kind::tap: tap(c.at); break;
+    case ScriptCommand::Kind::swipe: swipe(c); break;
+    case ScriptCommand::Kind::down: input.fingerDown(c.finger, c.at); break;
+    case ScriptCommand::Kind::move: input.fingerMove(c.finger, c.at); break;
+    case ScriptCommand::Kind::up: input.fingerUp(c.finger, c.at); break;
+    case ScriptCommand::Kind::key: input.keyPressed(c.key); break;
+    case ScriptCommand::Kind::click: {
+      const eng::GameObject* target = eng::findObject(c.name);
+      if (!target) throw std::runtime_error("click: no active object named \"" + c.name + "\"");
+      tap(eng::screenPointOf(*target));
+      break;
+    }
+    case ScriptCommand::Kind::load:
+      if (!engine_->scenes().hasScene(c.name)) throw std::runtime_error("load: unknown scene \"" + c.name + "\"");
+      // As the game's own buttons leave: through the loading screen.
+      LevelProgress::loadLevelName = c.name;
+      engine_->scenes().loadScene("Loading");
+      break;
+    case ScriptCommand::Kind::state: *stateOut_ << state().dump() << std::endl; break;
+  }
+}
+
+void GameSession::tap(glm::vec2 at) {
+  const int finger = nextFinger_++;
+  engine_->input().fingerDown(finger, at);
+  engine_->input().fingerUp(finger, at);
+}
+
+// One move per frame along the line, then the lift at the end of the time.
+void GameSession::swipe(const ScriptCommand& c) {
+  const int finger = nextFinger_++;
+  engine_->input().fingerDown(finger, c.at);
+  const int steps = std::max(1, static_cast<int>(std::ceil(c.seconds / options_.dt - 1e-6)));
+  for (int k = 1; k <= steps; ++k) {
+    const float f = static_cast<float>(k) / static_cast<float>(steps);
+    const glm::vec2 p = c.at + (c.to - c.at) * f;
+    gestureSteps_.emplace(c.time + c.seconds * f, [this, finger, p] { engine_->input().fingerMove(finger, p); });
+  }
+  gestureSteps_.emplace(c.time + c.seconds, [this, finger, to = c.to] { engine_->input().fingerUp(finger, to); });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/run_options.h"
+#include "app/runner/script.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/core/engine.h"
+#include "fight/player_bot.h"
+
+// One launch of the game, shared by the headless runner and the window:
+// stored progress is set up (first-run values, then the --pref-int and
+// --pref-str writes, then loaded into the shared state), the selected level
+// is set and the start scene is built before the first frame. Each frame runs
+// the script commands that are due, the player bot, then one engine step.
+class GameSession {
+ public:
+  // Loads the game's content and registers its scenes; tests pass their own.
+  using Setup = std::function<void(eng::Engine&)>;
+  static void setUpGame(eng::Engine& engine);
+
+  // Throws UsageError for a bad script or an unknown --scene, and
+  // std::runtime_error when content or stored progress cannot be read.
+  explicit GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio = nullptr,
+                       const Setup& setup = setUpGame);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+  ~GameSession();
+
+  eng::Engine& engine() { return *engine_; }
+  // A failing script command throws std::runtime_error "FILE:LINE: what".
+  void frame(float dt);
+  double loopTime() const;
+  // True once the --seconds or --frames limit is reached; never without one.
+  bool finished() const;
+  // The engine's dump plus the shared state ("static") and the fight ("fight").
+  nlohmann::json state() const;
+  // Where the script's state command prints (standard output by default).
+  void setStateOutput(std::ostream& out) { stateOut_ = &out; }
+
+ private:
+  void prepareProgress();
+  void startScene();
+  void runDueCommands();
+  void execute(const ScriptCommand& command);
+  void swipe(const ScriptCommand& command);
+  void tap(glm::vec2 at);
+  bool due(double time) const;
+
+  RunOptions options_;
+  Script script_;
+  std::size_t nextCommand_ = 0;
+  std::multimap<double, std::function<void()>> gestureSteps_;  // equal times keep their order
+  int nextFinger_ = 100;  // fingers of taps, swipes and clicks, apart from the script's own ids
+  std::unique_ptr<eng::Engine> engine_;
+  std::optional<PlayerBot> bot_;
+  std::ostream* stateOut_;
+};

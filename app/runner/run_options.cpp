@@ -1,0 +1,180 @@
+#include "app/runner/run_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "app/runner/usage_error.h"
+
+namespace {
+
+template <class T>
+std::optional<T> number(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+[[noreturn]] void bad(std::string_view option, std::string_view value, std::string_view want) {
+  throw UsageError(std::string(option) + ": \"" + std::string(value) + "\" is not " + std::string(want));
+}
+
+template <class T>
+T atLeast(std::string_view option, std::string_view value, T minimum, std::string_view want) {
+  std::optional<T> n = number<T>(value);
+  if (!n || !(*n >= minimum) || !std::isfinite(static_cast<double>(*n))) bad(option, value, want);
+  return *n;
+}
+
+std::pair<std::string, std::string> keyValue(std::string_view option, std::string_view text, std::string_view want) {
+  const std::size_t eq = text.find('=');
+  if (eq == std::string_view::npos || eq == 0) bad(option, text, want);
+  return {std::string(text.substr(0, eq)), std::string(text.substr(eq + 1))};
+}
+
+void parseSize(RunOptions& o, std::string_view text) {
+  const std::size_t x = text.find('x');
+  const std::string_view want = "a screen size WxH in pixels, such as 1280x720";
+  if (x == std::string_view::npos) bad("--size", text, want);
+  const std::optional<int> w = number<int>(text.substr(0, x));
+  const std::optional<int> h = number<int>(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) bad("--size", text, want);
+  o.width = *w;
+  o.height = *h;
+}
+
+using Setter = std::function<void(RunOptions&, std::string_view)>;
+
+const std::map<std::string_view, bool RunOptions::*>& flags() {
+  static const std::map<std::string_view, bool RunOptions::*> table{
+      {"--headless", &RunOptions::headless}, {"--autoplay", &RunOptions::autoplay},
+      {"--state", &RunOptions::state},       {"--help", &RunOptions::help},
+      {"-h", &RunOptions::help},
+  };
+  return table;
+}
+
+const std::map<std::string_view, Setter>& valued() {
+  static const std::map<std::string_view, Setter> table{
+      {"--scene", [](RunOptions& o, std::string_view v) {
+         if (v.empty()) bad("--scene", v, "a scene name");
+         o.scene = v;
+       }},
+      {"--level", [](RunOptions& o, std::string_view v) { o.level = atLeast<int>("--level", v, 0, "a level number 0 or more"); }},
+      {"--seed", [](RunOptions& o, std::string_view v) {
+         const std::optional<std::uint64_t> n = number<std::uint64_t>(v);
+         if (!n) bad("--seed", v, "a whole number 0 or more");
+         o.seed = *n;
+       }},
+      {"--dt", [](RunOptions& o, std::string_view v) {
+         o.dt = atLeast<float>("--dt", v, 0.0f, "a frame time in seconds above 0");
+         if (o.dt <= 0.0f) bad("--dt", v, "a frame time in seconds above 0");
+       }},
+      {"--size", parseSize},
+      {"--seconds", [](RunOptions& o, std::string_view v) { o.seconds = atLeast<double>("--seconds", v, 0.0, "a number of seconds 0 or more"); }},
+      {"--frames", [](RunOptions& o, std::string_view v) { o.frames = atLeast<long long>("--frames", v, 0, "a number of frames 0 or more"); }},
+      {"--prefs", [](RunOptions& o, std::string_view v) {
+         if (v.empty()) bad("--prefs", v, "a file path or :memory:");
+         o.prefs = v;
+       }},
+      {"--pref-int", [](RunOptions& o, std::string_view v) {
+         auto [key, text] = keyValue("--pref-int", v, "KEY=N with a whole number N");
+         const std::optional<int> n = number<int>(text);
+         if (!n) bad("--pref-int", v, "KEY=N with a whole number N");
+         o.prefInts.emplace_back(std::move(key), *n);
+       }},
+      {"--pref-str", [](RunOptions& o, std::string_view v) {
+         o.prefStrings.push_back(keyValue("--pref-str", v, "KEY=TEXT"));
+       }},
+      {"--today", [](RunOptions& o, std::string_view v) {
+         o.today = eng::Date::fromIso(v);
+         if (!o.today) bad("--today", v, "a calendar date YYYY-MM-DD");
+       }},
+      {"--script", [](RunOptions& o, std::string_view v) {
+         if (v.empty()) bad("--script", v, "a file path");
+         o.script = v;
+       }},
+      {"--screenshot", [](RunOptions& o, std::string_view v) {
+         if (v.empty()) bad("--screenshot", v, "a file path");
+         o.screenshot = v;
+       }},
+      {"--at", [](RunOptions& o, std::string_view v) { o.screenshotAt = atLeast<double>("--at", v, 0.0, "a number of seconds 0 or more"); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+RunOptions parseRunOptions(int argc, const char* const* argv) {
+  RunOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::optional<std::string_view> inlineValue;
+    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    if (auto flag = flags().find(arg); flag != flags().end()) {
+      if (inlineValue) throw UsageError(std::string(arg) + " takes no value");
+      options.*(flag->second) = true;
+      continue;
+    }
+    auto setter = valued().find(arg);
+    if (setter == valued().end()) {
+      if (!arg.starts_with("-")) throw UsageError("unexpected argument \"" + std::string(arg) + "\" (see --help)");
+      throw UsageError("unknown option " + std::string(arg) + " (see --help)");
+    }
+    if (!inlineValue) {
+      if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value (see --help)");
+      inlineValue = argv[++i];
+    }
+    setter->second(options, *inlineValue);
+  }
+  if (options.screenshotAt && options.screenshot.empty()) throw UsageError("--at needs --screenshot FILE");
+  return options;
+}
+
+std::string usageText() {
+  return R"(Usage: swipebrawl [options]
+Plays Swipe Brawl in a window, or headless: no display, no sound device,
+frames at a fixed frame time as fast as the machine allows.
+
+  --headless            run headless (stops after 60 s of loop time unless
+                        --seconds or --frames says otherwise)
+  --scene NAME          start in this scene once stored progress is set up
+                        and loaded (default: the first scene)
+  --level N             the selected level before that scene starts
+  --seed N              seed of the game's random numbers (default 1)
+  --dt SECONDS          frame time (default 1/60)
+  --size WxH            screen size in pixels (default 1280x720)
+  --seconds S           stop after S seconds of loop time
+  --frames N            stop after N frames
+  --prefs PATH          the preference store (default: the player's own;
+                        :memory: for one that forgets everything)
+  --pref-int KEY=N      store an integer after the first-run values and
+                        before progress is loaded (repeatable)
+  --pref-str KEY=TEXT   the same for a text (repeatable)
+  --today YYYY-MM-DD    the date the game sees
+  --script FILE         timed commands, one a line (see below)
+  --autoplay            a bot plays the fights
+  --state               print the final state as JSON on stdout
+  --screenshot FILE     save a picture of the window (window only)
+  --at S                ... at S seconds of loop time (default: at the end)
+  --help                this text
+
+Script lines are "TIME COMMAND ARGS", TIME in seconds of loop time from the
+start, pixels with the origin at the bottom left; # starts a comment:
+  tap X Y                      a finger down and up
+  swipe X1 Y1 X2 Y2 SECONDS    a finger down, moving, lifted after SECONDS
+  down ID X Y / move ID X Y / up ID X Y
+  key escape|r|c
+  click NAME                   a tap on the centre of that UI object
+  load SCENE                   go to SCENE through the loading screen
+  state                        print the state now, as one line of JSON
+Errors go to stderr: exit code 2 for a bad option or script, 1 for a failure.
+)";
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/time/date.h"
+
+// How one run of the game is set up, from the command line.
+struct RunOptions {
+  bool headless = false;
+  std::string scene;  // empty: the first scene
+  std::optional<int> level;
+  std::uint64_t seed = 1;
+  float dt = 1.0f / 60;
+  int width = 1280, height = 720;
+  std::optional<double> seconds;
+  std::optional<long long> frames;
+  std::string prefs;  // empty = default path
+  std::vector<std::pair<std::string, int>> prefInts;
+  std::vector<std::pair<std::string, std::string>> prefStrings;
+  std::optional<eng::Date> today;
+  std::string script;
+  bool autoplay = false;
+  bool state = false;
+  bool help = false;
+  std::string screenshot;
+  std::optional<double> screenshotAt;
+};
+
+// Reads the options; throws UsageError (a std::invalid_argument) naming the
+// option and what is wrong with it. Values follow their option ("--seed 7")
+// or an equals sign ("--seed=7").
+RunOptions parseRunOptions(int argc, const char* const* argv);
+std::string usageText();

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/game_session.h"
+#include "app/runner/usage_error.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "menus/level_progress.h"
+#include "progress/static_variables.h"
+#include "temp_file.h"
+
+namespace {
+
+// Sees what the game would see: presses of its button, every touch, and the
+// shared state at its start.
+class Recorder : public eng::Behaviour<Recorder> {
+ public:
+  int presses = 0;
+  int levelAtStart = -1;
+  eng::Date todayAtStart;
+  std::vector<eng::Touch> touches;
+
+  void start() override {
+    levelAtStart = StaticVariables::selectedLevel;
+    todayAtStart = eng::clock().today();
+  }
+  void update() override {
+    for (const eng::Touch& t : eng::input().touches()) touches.push_back(t);
+  }
+  void Pressed() {
+    ++presses;
+    gameObject().getComponent<eng::AudioSource>()->playOneShot(eng::audio().clip("Click"));
+  }
+  void describe(nlohmann::json& out) const override { out["presses"] = presses; }
+  static void bindMethods(eng::Methods<Recorder>& m) { m.add("Pressed", &Recorder::Pressed); }
+};
+
+// A screen with one button at the centre, and an empty "Loading" scene.
+void setUpTestScenes(eng::Engine& engine) {
+  engine.scenes().registerScene("RunnerTest", [](eng::Scene& scene) {
+    eng::GameObject& recorderObject = scene.createObject("Recorder");
+    Recorder& recorder = recorderObject.addComponent<Recorder>();
+    recorderObject.addComponent<eng::AudioSource>();
+    eng::GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<eng::RectTransform>();
+    canvas.addComponent<eng::Canvas>();
+    eng::GameObject& play = canvas.createChild("Play");
+    play.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {0, 0});
+    play.addComponent<eng::Image>();
+    play.addComponent<eng::Button>().bindClick(recorder, "Pressed");
+    canvas.createChild("Hidden").setActive(false);
+  });
+  engine.scenes().registerScene("Loading", [](eng::Scene& scene) { scene.createObject("Spinner"); });
+}
+
+RunOptions testOptions() {
+  RunOptions o;
+  o.headless = true;
+  o.scene = "RunnerTest";
+  o.prefs = ":memory:";
+  return o;
+}
+
+Recorder& recorderOf(GameSession& s) {
+  return *s.engine().activeScene().find("Recorder")->getComponent<Recorder>();
+}
+
+void runToEnd(GameSession& s, float dt) {
+  while (!s.finished()) s.frame(dt);
+}
+
+const nlohmann::json* objectAt(const nlohmann::json& state, const std::string& path) {
+  for (const nlohmann::json& o : state["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+TEST(GameSession, AScriptedClickPressesTheButtonAndTheStateShowsIt) {
+  TempFile script("0.1 click Play\n0.5 state\n");
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.frames = 60;
+  o.prefInts = {{"totalScore", 250}};
+  o.prefStrings = {{"tutoComplete", "true"}};
+  GameSession session(o, nullptr, setUpTestScenes);
+  std::ostringstream printed;
+  session.setStateOutput(printed);
+  runToEnd(session, o.dt);
+
+  EXPECT_EQ(recorderOf(session).presses, 1);
+  EXPECT_NEAR(session.loopTime(), 1.0, 1e-6);
+  const nlohmann::json mid = nlohmann::json::parse(printed.str());
+  EXPECT_NEAR(mid["loopTime"].get<double>(), 0.5, 1e-6);
+  const nlohmann::json end = session.state();
+  EXPECT_EQ(end["scene"], "RunnerTest");
+  EXPECT_EQ(end["prefs"]["totalScore"], 250);
+  EXPECT_EQ(end["prefs"]["tutoComplete"], "true");
+  ASSERT_EQ(end["audio"].size(), 1u);
+  EXPECT_EQ(end["audio"][0]["source"], "Recorder");
+  EXPECT_EQ(end["audio"][0]["clip"], "Click");
+  EXPECT_EQ(end["audio"][0]["oneShot"], true);
+  EXPECT_TRUE(end.contains("static"));
+  EXPECT_TRUE(end["fight"].is_null());
+  EXPECT_EQ(end["timeScale"], 1.0);
+
+  const nlohmann::json* play = objectAt(end, "Canvas/Play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ((*play)["position"], nlohmann::json({640.0, 360.0, 0.0}));
+  EXPECT_EQ((*play)["components"][1], nlohmann::json({{"type", "Image"}, {"enabled", true}, {"fillAmount", 1.0}}));
+  EXPECT_EQ((*play)["components"][2]["onClick"], "Pressed");
+  EXPECT_EQ((*play)["components"][2]["interactable"], true);
+  EXPECT_EQ((*objectAt(end, "Recorder"))["components"][0]["presses"], 1);
+  EXPECT_EQ((*objectAt(end, "Canvas/Hidden"))["active"], false);
+}
+
+TEST(GameSession, LevelAndDateAreSetBeforeTheStartSceneStarts) {
+  RunOptions o = testOptions();
+  o.level = 7;
+  o.today = eng::Date{2031, 5, 17};
+  o.frames = 1;
+  GameSession session(o, nullptr, setUpTestScenes);
+  runToEnd(session, o.dt);
+  EXPECT_EQ(recorderOf(session).levelAtStart, 7);
+  EXPECT_EQ(recorderOf(session).todayAtStart, (eng::Date{2031, 5, 17}));
+}
+
+TEST(GameSession, ASwipeGoesDownMovesOncePerFrameAndLiftsAtItsEnd) {
+  TempFile script("0 swipe 100 50 400 50 0.1\n");
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.seconds = 0.5;
+  GameSession session(o, nullptr, setUpTestScenes);
+  runToEnd(session, o.dt);
+
+  const std::vector<eng::Touch>& seen = recorderOf(session).touches;
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front().phase, eng::TouchPhase::Began);
+  EXPECT_EQ(seen.front().position, glm::vec2(100, 50));
+  EXPECT_EQ(seen.back().phase, eng::TouchPhase::Ended);
+  EXPECT_EQ(seen.back().position, glm::vec2(400, 50));
+  int moves = 0;
+  for (std::size_t i = 1; i + 1 < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].phase, eng::TouchPhase::Moved) << i;
+    EXPECT_GT(seen[i].position.x, seen[i - 1].position.x) << i;
+    ++moves;
+  }
+  EXPECT_EQ(moves, 6);  // 0.1 s at 60 frames a second
+}
+
+TEST(GameSession, LoadGoesThroughTheLoadingScreen) {
+  TempFile script("0 load RunnerTest\n");
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.frames = 1;
+  GameSession session(o, nullptr, setUpTestScenes);
+  runToEnd(session, o.dt);
+  EXPECT_EQ(session.engine().scenes().currentSceneName(), "Loading");
+  EXPECT_EQ(LevelProgress::loadLevelName, "RunnerTest");
+}
+
+TEST(GameSession, AFailingScriptCommandStopsTheRunNamingItsLine) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"0 tap 1 1\n0.2 click Nowhere\n", "run.txt:2: click: no active object named \"Nowhere\""},
+      {"0 click Recorder\n", "run.txt:1: Recorder is not a UI element"},
+      {"0 load Elsewhere\n", "run.txt:1: load: unknown scene \"Elsewhere\""},
+  };
+  for (const auto& c : cases) {
+    TempFile script(c.script);
+    RunOptions o = testOptions();
+    o.script = script.path();
+    o.seconds = 1;
+    GameSession session(o, nullptr, setUpTestScenes);
+    try {
+      runToEnd(session, o.dt);
+      ADD_FAILURE() << "ran through " << c.script;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(GameSession, AnUnknownStartSceneIsAClearError) {
+  RunOptions o = testOptions();
+  o.scene = "Nowhere";
+  try {
+    GameSession session(o, nullptr, setUpTestScenes);
+    ADD_FAILURE() << "started in an unknown scene";
+  } catch (const UsageError& e) {
+    EXPECT_STREQ(e.what(), "--scene: unknown scene \"Nowhere\"");
+  }
+  o.scene.clear();
+  try {
+    GameSession session(o, nullptr, [](eng::Engine&) {});
+    ADD_FAILURE() << "started without a first scene";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "the first scene \"Boot\" is not registered");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/runner.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "scenes/game_scenes.h"
+#include "temp_file.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome run(std::vector<const char*> args, WindowRunner window = nullptr) {
+  args.insert(args.begin(), "swipebrawl");
+  std::ostringstream out, err;
+  const int code = runSwipeBrawl(static_cast<int>(args.size()), args.data(), window, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(Runner, ExitCodesAndMessagesFollowWhatWentWrong) {
+  TempFile badScript("0 tap 1 2\n1 jump\n");
+  const std::string scriptArg = badScript.path();
+  const struct {
+    std::vector<const char*> args;
+    int code;
+    const char* err;
+  } cases[] = {
+      {{"--frames", "x"}, 2, "swipebrawl: --frames: \"x\" is not a number of frames 0 or more\n"},
+      {{"--headless", "--frames", "1", "--prefs", ":memory:", "--script", scriptArg.c_str()}, 2, ":2: unknown command"},
+      {{"--frames", "1"}, 1, "swipebrawl: this build has no window; run it with --headless"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run(c.args);
+    EXPECT_EQ(o.code, c.code) << o.err;
+    EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
+    EXPECT_TRUE(o.out.empty());
+  }
+}
+
+TEST(Runner, HelpPrintsTheUsage) {
+  const Outcome o = run({"--help", "--bogus-after-help-is-still-checked"});
+  EXPECT_EQ(o.code, 2);
+  const Outcome help = run({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("Usage: swipebrawl"), std::string::npos);
+  EXPECT_NE(help.out.find("--pref-int KEY=N"), std::string::npos);
+}
+
+TEST(Runner, TheWindowGetsTheOptionsWhenNotHeadless) {
+  const Outcome o = run({"--size", "640x480"}, [](const RunOptions& options) { return options.width == 640 ? 7 : 0; });
+  EXPECT_EQ(o.code, 7);
+}
+
+TEST(Runner, AHeadlessRunWithoutALimitStopsAfterTheDefaultTimeAndPrintsItsState) {
+  RunOptions options;
+  options.headless = true;
+  options.state = true;
+  options.prefs = ":memory:";
+  options.scene = "Tiny";
+  options.dt = 0.25f;
+  std::ostringstream out;
+  runHeadless(options, out, [](eng::Engine& engine) {
+    engine.scenes().registerScene("Tiny", [](eng::Scene& scene) { scene.createObject("Lamp"); });
+  });
+  const nlohmann::json state = nlohmann::json::parse(out.str());
+  EXPECT_EQ(state["loopTime"], defaultHeadlessSeconds);
+  EXPECT_EQ(state["scene"], "Tiny");
+  EXPECT_EQ(state["objects"][0]["path"], "Lamp");
+}
+
+TEST(Runner, TheGameRunsHeadlessForASecondAndPrintsValidJson) {
+  eng::SceneManager scenes;
+  registerGameScenes(scenes);
+  if (!scenes.hasScene("Boot")) GTEST_SKIP() << "the first scene \"Boot\" is not registered yet";
+  const Outcome o = run({"--headless", "--seconds", "1", "--state", "--prefs", ":memory:"});
+  ASSERT_EQ(o.code, 0) << o.err;
+  const nlohmann::json state = nlohmann::json::parse(o.out);
+  EXPECT_NEAR(state["loopTime"].get<double>(), 1.0, 1e-6);
+  for (const char* key : {"scene", "gameTime", "timeScale", "static", "prefs", "audio", "fight", "objects"})
+    EXPECT_TRUE(state.contains(key)) << key;
+}
+
+}  // namespace
