@@ -1,11 +1,168 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/tween/tween_args.h"
+
 namespace eng {
 
-// Runs every tween on scaled game time.
+class Component;
+class GameObject;
+class Graphic;
+class MeshRenderer;
+class TextMesh;
+class Transform;
+struct Method;
+
+// Runs every tween on scaled game time, once per frame, after the delayed
+// calls. Tweens are plain records in contiguous arrays, one pair per family
+// (waiting, running); a frame walks each array once and, once the arrays have
+// grown to fit, allocates nothing while no tween starts or ends.
+//
+// Rules the callers rely on:
+// - A tween waits out its delay, then reads its start values and runs. From
+//   tweens jump when they are called and run back to what was recorded then.
+// - At most one move, one scale, one rotate and one fade tween runs on an
+//   object. When a tween starts (after its delay) it replaces a running one
+//   of its kind, or is dropped if that one was called with the same
+//   arguments. Value tweens run side by side.
+// - A tween of an inactive object holds still, delay included, and goes on
+//   when the object is active again. A destroyed object's tweens (also one
+//   destroyed earlier in the frame) end without touching it.
 class TweenSystem {
  public:
+  enum class TransformOp : std::uint8_t { moveTo, moveFrom, moveAdd, scaleTo, scaleFrom, rotateTo };
+  enum class FadeOp : std::uint8_t { fadeTo, fadeFrom };
+
+  TweenSystem();
+
+  // Each throws std::invalid_argument, naming the object and the field, for
+  // a time or delay that is negative or not a number, a looping tween of no
+  // time, a fade of an object with nothing to fade, or an on-update method
+  // that no component of the object has.
+  void add(GameObject& object, TransformOp op, const TweenArgs& args);
+  void add(GameObject& object, FadeOp op, const FadeArgs& args);
+  void add(GameObject& object, const ValueArgs& args);
+
+  // Ends every tween of the object where it stands.
+  void stop(const GameObject& object);
+  // Tweens waiting or running, of one object or of all (walks every array).
+  int count(const GameObject& object) const;
+  int count() const;
+
   void step(float deltaTime);
+
+ private:
+  enum class Channel : std::uint8_t { position, localPosition, scale, rotation, localRotation };
+  enum Kind : std::uint8_t { kindMove, kindScale, kindRotate, kindFade, kindCount };
+  static constexpr std::uint32_t kNoHandle = 0xffffffffu;
+
+  struct Timing {
+    double startAt = 0.0;  // game time the run starts, after the delay
+    float time = 1.0f;
+    EaseType ease = EaseType::easeOutExpo;
+    LoopType loop = LoopType::none;
+    bool stopped = false;  // asked to end, or replaced
+    bool removed = false;  // a gap in its list, swept out later
+  };
+  // The arguments as called; a second call with the same ones is dropped.
+  struct Call {
+    std::uint8_t op = 0;
+    std::uint8_t axes = 0;  // a bit per axis given
+    bool isLocal = false;
+    glm::vec3 values{0.0f};
+    float time = 0.0f;
+    float delay = 0.0f;
+    EaseType ease = EaseType::easeOutExpo;
+    LoopType loop = LoopType::none;
+    bool operator==(const Call&) const = default;
+  };
+  // A tween of a kind that runs once per object.
+  struct OwnedTween {
+    Ref<GameObject> object;
+    const GameObject* id = nullptr;  // key of the owner index, never dereferenced
+    Timing timing;
+    Call call;
+    std::uint32_t handle = kNoHandle;  // while it runs
+    Kind kind = kindMove;
+    GameObject* target() const;
+  };
+  struct TransformTween : OwnedTween {
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+    std::uint8_t axes = 7;  // axes written at each step
+    Channel channel = Channel::position;
+    glm::vec3 read(const Transform& transform) const;
+    void write(Transform& transform, glm::vec3 value) const;
+  };
+  struct FadeTween : OwnedTween {
+    Ref<MeshRenderer> renderer;
+    Ref<Graphic> graphic;
+    Ref<TextMesh> textMesh;
+    float from = 1.0f;
+    float to = 1.0f;
+    float alpha() const;
+    void setAlpha(float alpha) const;
+  };
+  struct ValueTween {
+    Ref<Component> component;
+    const GameObject* id = nullptr;
+    const Method* onUpdate = nullptr;  // resolved once, when called
+    Timing timing;
+    float from = 0.0f;
+    float to = 0.0f;
+    GameObject* target() const;
+  };
+  // Tweens wait out their delay in `waiting`, then run in `live`, both in
+  // the order they were made, so of two value tweens feeding one method the
+  // newer one has the last word each frame. An ended tween leaves a gap; the
+  // gaps are swept out once they make a quarter of the list.
+  template <class T>
+  struct Pool {
+    std::vector<T> waiting;
+    std::vector<T> live;
+    std::size_t waitingGaps = 0;
+    std::size_t liveGaps = 0;
+  };
+  // Where a running move, scale, rotate or fade tween sits in its array.
+  struct Slot {
+    bool fade = false;
+    std::uint32_t index = 0;
+  };
+
+  template <class T, class Begin>
+  void admit(Pool<T>& pool, float deltaTime, Begin begin);
+  template <class T, class Apply>
+  void run(Pool<T>& pool, float deltaTime, Apply apply);
+  template <class T>
+  void remove(T& tween, std::size_t& gaps);
+  template <class T>
+  void sweep(std::vector<T>& list, std::size_t& gaps);
+
+  bool beginTransform(TransformTween& tween, std::size_t index);
+  bool beginFade(FadeTween& tween, std::size_t index);
+  bool claim(OwnedTween& tween, bool fade, std::size_t index);
+  void release(OwnedTween& tween);
+  OwnedTween& at(Slot slot);
+  std::uint32_t newHandle();
+  static Timing timingOf(const GameObject& object, const char* op, float time, float delay, EaseType ease,
+                         LoopType loop);
+
+  Pool<TransformTween> transforms_;
+  Pool<FadeTween> fades_;
+  Pool<ValueTween> values_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  // Handles of the running move, scale, rotate and fade tween of each object.
+  std::unordered_map<const GameObject*, std::array<std::uint32_t, kindCount>> owners_;
+  double now_ = 0.0;
 };
 
 }  // namespace eng
