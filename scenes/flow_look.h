@@ -14,7 +14,7 @@ namespace flowLook {
 
 const glm::vec4 accent{0.95f, 0.6f, 0.15f, 1.0f};
 const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
-const glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.68f};
+const glm::vec4 dim{0.02f, 0.02f, 0.05f, 0.84f};
 
 // Places that name only what differs from an element at its parent's centre.
 kit::Place centred(glm::vec2 size, glm::vec2 pos = {0.0f, 0.0f});

@@ -34,9 +34,9 @@ eng::GameObject& page(eng::GameObject& strip, std::string name, int index) {
 eng::GameObject& lockOverlay(eng::GameObject& page, std::string name, std::string hint) {
   eng::Image& shade = kit::image(page, std::move(name), cardPlace, flowLook::dim, art::roundedPanel());
   shade.raycastTarget = false;
-  kit::image(shade.gameObject(), "LockIcon", flowLook::centred({120, 120}, {0, 30}), {1.0f, 1.0f, 1.0f, 0.9f}, art::lock())
+  kit::image(shade.gameObject(), "LockIcon", flowLook::centred({110, 110}, {0, 45}), {1.0f, 1.0f, 1.0f, 0.9f}, art::lock())
       .raycastTarget = false;
-  kit::label(shade.gameObject(), "Hint", flowLook::centred({560, 50}, {0, -90}), std::move(hint), 28);
+  kit::label(shade.gameObject(), "Hint", flowLook::centred({560, 50}, {0, -70}), std::move(hint), 28);
   return shade.gameObject();
 }
 
