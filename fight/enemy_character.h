@@ -69,6 +69,7 @@ class EnemyCharacter : public eng::Behaviour<EnemyCharacter> {
   eng::Routine changeAlpha();
 
  private:
+  void wearOwnClothes(const std::shared_ptr<eng::Material>& clothes);
   void dress();
   void movementStep();
   void attackDecision();

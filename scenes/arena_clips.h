@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/anim/animator_controller.h"
+
+// The fighters' animation sets, built once from key poses and shared by
+// every fighter of their side.
+namespace clips {
+
+// The player's moves by "SelectedkickNumber", crouch, reactions, death,
+// intro and the win; curves address the rig below the fighter's "Model".
+std::shared_ptr<const eng::AnimatorController> playerController();
+
+// An enemy's runs, attacks 0 to 6, reactions 7, 9 and 10 and deaths 0 to 2;
+// the animator sits on the enemy's "Model" itself.
+std::shared_ptr<const eng::AnimatorController> enemyController();
+
+}  // namespace clips

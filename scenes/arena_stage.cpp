@@ -1,0 +1,97 @@
+#include "scenes/arena_stage.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/look/light.h"
+#include "engine/look/mesh_filter.h"
+#include "engine/look/mesh_renderer.h"
+#include "fight/arena_content.h"
+#include "scenes/arena_rig.h"
+#include "scenes/art.h"
+
+namespace {
+
+eng::GameObject& block(eng::GameObject& parent, const std::string& name, eng::Primitive shape, glm::vec3 at,
+                       glm::vec3 size, const std::shared_ptr<eng::Material>& material) {
+  eng::GameObject& o = parent.createChild(name);
+  o.transform().setLocalPosition(at);
+  o.transform().setLocalScale(size);
+  o.addComponent<eng::MeshFilter>().mesh = eng::primitiveMesh(shape);
+  o.addComponent<eng::MeshRenderer>().sharedMaterial = material;
+  return o;
+}
+
+glm::vec4 shade(glm::vec4 c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+void floor(eng::GameObject& stage, const ArenaSpec& arena) {
+  auto tiles = rig::material(arena.scene + "Floor", glm::vec4{1.0f});
+  tiles->mainTexture = art::pattern(arena.scene + "FloorTiles", arena.look.floorA, arena.look.floorB, 8, true);
+  for (int i = -4; i < 4; ++i)
+    for (int j = 0; j < 2; ++j)
+      block(stage, "Floor", eng::Primitive::plane, {10.0f * static_cast<float>(i) + 5.0f, 0.0f, 10.0f * static_cast<float>(j) - 4.0f},
+            glm::vec3{1.0f}, tiles);
+}
+
+void walls(eng::GameObject& stage, const ArenaSpec& arena) {
+  auto wall = rig::material(arena.scene + "Wall", glm::vec4{1.0f});
+  wall->mainTexture = art::pattern(arena.scene + "Bricks", arena.look.wall, shade(arena.look.wall, 0.8f), 12, false);
+  block(stage, "BackWall", eng::Primitive::cube, {0.0f, 3.0f, 7.0f}, {80.0f, 6.0f, 0.5f}, wall);
+  block(stage, "LeftWall", eng::Primitive::cube, {-40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
+  block(stage, "RightWall", eng::Primitive::cube, {40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
+  auto trim = rig::material(arena.scene + "Trim", shade(arena.look.wall, 0.55f));
+  block(stage, "Kerb", eng::Primitive::cube, {0.0f, 0.1f, 6.4f}, {80.0f, 0.2f, 0.8f}, trim);
+}
+
+// Crates, barrels and lamps along the back, spaced unevenly so the street
+// never repeats within one screen.
+void props(eng::GameObject& stage, const ArenaSpec& arena) {
+  auto wood = rig::material(arena.scene + "Crate", arena.look.prop);
+  wood->mainTexture = art::pattern(arena.scene + "Planks", arena.look.prop, shade(arena.look.prop, 0.7f), 5, false);
+  auto drum = rig::material(arena.scene + "Barrel", shade(arena.look.prop, 0.75f));
+  auto steel = rig::material(arena.scene + "Lamp", {0.25f, 0.27f, 0.3f, 1.0f});
+  auto bulb = rig::material(arena.scene + "Bulb", glm::vec4(arena.look.keyLight, 1.0f));
+  const float spots[] = {-33.0f, -26.5f, -17.0f, -11.5f, -3.0f, 5.5f, 12.0f, 18.5f, 27.0f, 34.0f};
+  int n = 0;
+  for (float x : spots) {
+    switch (n++ % 3) {
+      case 0:
+        block(stage, "Crate", eng::Primitive::cube, {x, 0.5f, 5.2f}, glm::vec3{1.0f}, wood);
+        block(stage, "Crate", eng::Primitive::cube, {x + 1.1f, 0.4f, 5.4f}, glm::vec3{0.8f}, wood);
+        break;
+      case 1:
+        block(stage, "Barrel", eng::Primitive::cylinder, {x, 0.6f, 5.0f}, {0.7f, 0.6f, 0.7f}, drum);
+        break;
+      default:
+        block(stage, "LampPost", eng::Primitive::cylinder, {x, 2.0f, 5.8f}, {0.15f, 2.0f, 0.15f}, steel);
+        block(stage, "LampBulb", eng::Primitive::sphere, {x, 4.1f, 5.6f}, glm::vec3{0.45f}, bulb);
+        break;
+    }
+  }
+}
+
+void lights(eng::Scene& scene, const ArenaSpec& arena) {
+  eng::GameObject& key = scene.createObject("KeyLight");
+  key.transform().setEulerAngles({50.0f, 30.0f, 0.0f});
+  auto& k = key.addComponent<eng::Light>();
+  k.color = arena.look.keyLight;
+  k.intensity = 1.0f;
+  k.ambient = 0.35f;
+  eng::GameObject& fill = scene.createObject("FillLight");
+  fill.transform().setEulerAngles({25.0f, -140.0f, 0.0f});
+  auto& f = fill.addComponent<eng::Light>();
+  f.color = arena.look.fillLight;
+  f.intensity = 0.45f;
+  f.ambient = 0.0f;
+}
+
+}  // namespace
+
+void buildArenaStage(eng::Scene& scene, const ArenaSpec& arena) {
+  eng::GameObject& stage = scene.createObject("Stage");
+  floor(stage, arena);
+  walls(stage, arena);
+  props(stage, arena);
+  lights(scene, arena);
+}
