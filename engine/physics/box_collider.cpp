@@ -7,15 +7,16 @@
 namespace eng {
 
 WorldShape BoxCollider::worldShape() const {
+  const glm::mat4& m = world();
   glm::vec3 axes[3];
   glm::vec3 half;
   for (int i = 0; i < 3; ++i) {
-    const glm::vec3 axis = worldAxis(i);
+    const glm::vec3 axis(m[i]);
     const float scale = glm::length(axis);
     axes[i] = scale > 0.0f ? axis / scale : glm::vec3(i == 0, i == 1, i == 2);
     half[i] = std::abs(size[i]) * 0.5f * scale;
   }
-  return WorldShape::makeBox(worldCenter(), axes, half);
+  return WorldShape::makeBox(worldCenter(m), axes, half);
 }
 
 void BoxCollider::describe(nlohmann::json& out) const {

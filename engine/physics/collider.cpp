@@ -24,9 +24,7 @@ void Collider::onDisable() {
   if (physics_) physics_->remove(*this);
 }
 
-glm::vec3 Collider::worldAxis(int axis) const { return glm::vec3(transform().localToWorld()[axis]); }
-
-glm::vec3 Collider::worldCenter() const { return transform().transformPoint(center); }
+const glm::mat4& Collider::world() const { return transform().localToWorld(); }
 
 void Collider::describe(nlohmann::json& out) const {
   out["isTrigger"] = isTrigger;

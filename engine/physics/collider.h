@@ -40,9 +40,10 @@ class Collider : public Component {
   // A copy is a new collider, not yet known to the physics.
   Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
-  // Column `axis` of the world matrix: the object's axis scaled by its scale.
-  glm::vec3 worldAxis(int axis) const;
-  glm::vec3 worldCenter() const;
+  // The object's world matrix: its columns are the object's axes scaled by
+  // its scale, then its position.
+  const glm::mat4& world() const;
+  glm::vec3 worldCenter(const glm::mat4& world) const { return glm::vec3(world * glm::vec4(center, 1.0f)); }
 
  private:
   friend class Physics;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace eng {
@@ -13,27 +14,6 @@ constexpr float epsilon = 1e-6f;
 float squaredDistanceToBox(glm::vec3 local, glm::vec3 half) {
   const glm::vec3 outside = glm::max(glm::abs(local) - half, glm::vec3(0.0f));
   return glm::dot(outside, outside);
-}
-
-// Clips the segment p + t (q - p), t in [0, 1], against the slabs of a box
-// centred on the origin.
-bool segmentMeetsBox(glm::vec3 p, glm::vec3 q, glm::vec3 half) {
-  const glm::vec3 d = q - p;
-  float enter = 0.0f;
-  float exit = 1.0f;
-  for (int i = 0; i < 3; ++i) {
-    if (std::abs(d[i]) < epsilon) {
-      if (std::abs(p[i]) > half[i]) return false;
-      continue;
-    }
-    float t0 = (-half[i] - p[i]) / d[i];
-    float t1 = (half[i] - p[i]) / d[i];
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    exit = std::min(exit, t1);
-    if (enter > exit) return false;
-  }
-  return true;
 }
 
 bool boxMeetsBox(const WorldShape& a, const WorldShape& b) {
@@ -73,26 +53,52 @@ bool boxMeetsBox(const WorldShape& a, const WorldShape& b) {
   return true;
 }
 
+// Least squared distance from the segment p + t (q - p), t in [0, 1], to a
+// box centred on the origin. Along the segment the distance is a convex
+// piecewise quadratic whose pieces change where the segment crosses a face
+// plane; each piece is minimised in closed form.
+float squaredSegmentBoxDistance(glm::vec3 p, glm::vec3 q, glm::vec3 half) {
+  const glm::vec3 d = q - p;
+  // Kept sorted; 0 and 1 bound the rest.
+  float cuts[8] = {0.0f, 1.0f};
+  int count = 2;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < epsilon) continue;
+    for (float face : {-half[i], half[i]}) {
+      const float t = (face - p[i]) / d[i];
+      if (!(t > 0.0f && t < 1.0f)) continue;
+      int at = count++;
+      for (; cuts[at - 1] > t; --at) cuts[at] = cuts[at - 1];
+      cuts[at] = t;
+    }
+  }
+  float best = std::numeric_limits<float>::max();
+  for (int k = 0; k + 1 < count; ++k) {
+    const float t0 = cuts[k];
+    const float t1 = cuts[k + 1];
+    const float mid = (t0 + t1) * 0.5f;
+    // f(t) = a t^2 + 2 b t + c over the faces the piece lies outside of.
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float v = p[i] + mid * d[i];
+      if (std::abs(v) <= half[i]) continue;
+      const float offset = p[i] - (v > 0.0f ? half[i] : -half[i]);
+      a += d[i] * d[i];
+      b += d[i] * offset;
+      c += offset * offset;
+    }
+    const float t = a > 0.0f ? std::clamp(-b / a, t0, t1) : t0;
+    best = std::min(best, std::max(0.0f, a * t * t + 2.0f * b * t + c));
+  }
+  return best;
+}
+
 bool capsuleMeetsBox(const WorldShape& capsule, const WorldShape& box) {
   const glm::vec3 p = box.toBoxSpace(capsule.segmentA);
   const glm::vec3 q = box.toBoxSpace(capsule.segmentB);
-  const float radius = capsule.radius;
-  if (!segmentMeetsBox(p, q, box.half + radius)) return false;
-  if (segmentMeetsBox(p, q, box.half)) return true;
-  // The distance from a point sliding along the segment to a box is convex,
-  // so a ternary search finds its least value.
-  float lo = 0.0f;
-  float hi = 1.0f;
-  for (int step = 0; step < 32; ++step) {
-    const float m1 = lo + (hi - lo) / 3.0f;
-    const float m2 = hi - (hi - lo) / 3.0f;
-    if (squaredDistanceToBox(glm::mix(p, q, m1), box.half) <= squaredDistanceToBox(glm::mix(p, q, m2), box.half)) {
-      hi = m2;
-    } else {
-      lo = m1;
-    }
-  }
-  return squaredDistanceToBox(glm::mix(p, q, (lo + hi) * 0.5f), box.half) <= radius * radius;
+  return squaredSegmentBoxDistance(p, q, box.half) <= capsule.radius * capsule.radius;
 }
 
 }  // namespace

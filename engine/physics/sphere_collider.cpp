@@ -9,9 +9,9 @@
 namespace eng {
 
 WorldShape SphereCollider::worldShape() const {
-  const float scale =
-      std::max({glm::length(worldAxis(0)), glm::length(worldAxis(1)), glm::length(worldAxis(2))});
-  return WorldShape::makeSphere(worldCenter(), std::abs(radius) * scale);
+  const glm::mat4& m = world();
+  const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+  return WorldShape::makeSphere(worldCenter(m), std::abs(radius) * scale);
 }
 
 void SphereCollider::describe(nlohmann::json& out) const {

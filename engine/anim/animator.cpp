@@ -1,0 +1,386 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace eng {
+
+namespace {
+
+glm::vec4 packed(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat unpacked(glm::vec4 v) { return glm::quat(v.w, v.x, v.y, v.z); }
+
+// Whether playback from `from` to `to` (normalised) allows a transition with
+// exit time `exit`: a clip that ends holds from then on, a looping one opens
+// the moment it passes that point of a round.
+bool exitReached(float exit, double from, double to, bool loop) {
+  if (to < exit) return false;
+  if (!loop) return true;
+  return from < exit || std::floor(to - exit) > std::floor(from - exit);
+}
+
+}  // namespace
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other), controller(other.controller), values_(other.values_), valuesFor_(other.valuesFor_) {}
+
+// ---- parameters ----
+
+int Animator::parameter(std::string_view name, AnimatorParameterType type, bool triggerAlso) const {
+  const AnimatorController* c = active();
+  if (!c)
+    throw std::logic_error("animator on " + gameObject().path() + " has no controller (parameter \"" +
+                           std::string(name) + "\")");
+  const int i = c->parameterIndex(name);
+  if (i < 0)
+    throw std::invalid_argument("animator controller \"" + c->name() + "\" has no " + parameterTypeName(type) +
+                                " parameter \"" + std::string(name) + "\"");
+  const AnimatorParameterType actual = c->parameters()[i].type;
+  if (actual != type && !(triggerAlso && actual == AnimatorParameterType::trigger))
+    throw std::invalid_argument("parameter \"" + std::string(name) + "\" of animator controller \"" + c->name() +
+                                "\" is a " + parameterTypeName(actual) + ", not a " + parameterTypeName(type));
+  return i;
+}
+
+Animator::Value Animator::read(int index) const {
+  const AnimatorController* c = active();
+  if (valuesFor_ == c) return values_[index];
+  const AnimatorParameter& p = c->parameters()[index];
+  return Value{p.defaultValue, p.defaultInt, p.defaultValue != 0.0f};
+}
+
+Animator::Value& Animator::writable(int index) {
+  const AnimatorController* c = active();
+  if (valuesFor_ != c) {
+    values_.clear();
+    for (const AnimatorParameter& p : c->parameters())
+      values_.push_back(Value{p.defaultValue, p.defaultInt, p.defaultValue != 0.0f});
+    valuesFor_ = c;
+  }
+  return values_[index];
+}
+
+void Animator::setBool(std::string_view name, bool value) {
+  writable(parameter(name, AnimatorParameterType::boolean)).flag = value;
+}
+
+bool Animator::getBool(std::string_view name) const {
+  return read(parameter(name, AnimatorParameterType::boolean, true)).flag;
+}
+
+void Animator::setInteger(std::string_view name, int value) {
+  writable(parameter(name, AnimatorParameterType::integer)).integer = value;
+}
+
+int Animator::getInteger(std::string_view name) const {
+  return read(parameter(name, AnimatorParameterType::integer)).integer;
+}
+
+void Animator::setFloat(std::string_view name, float value) {
+  writable(parameter(name, AnimatorParameterType::floating)).number = value;
+}
+
+float Animator::getFloat(std::string_view name) const {
+  return read(parameter(name, AnimatorParameterType::floating)).number;
+}
+
+void Animator::setTrigger(std::string_view name) {
+  writable(parameter(name, AnimatorParameterType::trigger)).flag = true;
+}
+
+void Animator::resetTrigger(std::string_view name) {
+  writable(parameter(name, AnimatorParameterType::trigger)).flag = false;
+}
+
+// ---- binding ----
+
+void Animator::start() { bind(); }
+
+void Animator::bind() {
+  if (!controller) return;
+  controller->validate();
+  bound_ = controller;
+  if (!bound_->parameters().empty()) writable(0);
+  const std::vector<AnimatorState>& states = bound_->states();
+  stateClip_.assign(states.size(), -1);
+  for (std::size_t s = 0; s < states.size(); ++s) {
+    const AnimationClip* clip = states[s].clip.get();
+    if (!clip) continue;
+    auto same = std::find_if(clips_.begin(), clips_.end(), [&](const BoundClip& b) { return b.clip == clip; });
+    stateClip_[s] = same != clips_.end() ? static_cast<int>(same - clips_.begin()) : bindClip(*clip);
+  }
+  orderTransitions();
+  enter(bound_->defaultState(), 0.0f);
+  applyPose();
+}
+
+int Animator::bindClip(const AnimationClip& clip) {
+  clips_.push_back(BoundClip{&clip, static_cast<std::uint32_t>(targets_.size()),
+                             static_cast<std::uint32_t>(eventSpans_.size())});
+  for (const AnimationClip::Curve& curve : clip.curves()) {
+    GameObject* target = curve.path.empty() ? &gameObject() : gameObject().find(curve.path);
+    if (!target)
+      throw std::invalid_argument("animation clip \"" + clip.name() + "\" on " + gameObject().path() +
+                                  ": no child at \"" + curve.path + "\"");
+    targets_.emplace_back(target);
+    blendFrom_.emplace_back(0.0f);
+  }
+  for (const AnimationEvent& event : clip.events()) bindEvent(clip, event);
+  return static_cast<int>(clips_.size() - 1);
+}
+
+void Animator::bindEvent(const AnimationClip& clip, const AnimationEvent& event) {
+  const auto begin = static_cast<std::uint32_t>(receivers_.size());
+  for (const auto& c : gameObject().components()) {
+    const Method* m = c->findMethod(event.function);
+    if (m && m->kind == Method::Kind::plain) receivers_.push_back(Receiver{Ref<Component>(c.get()), m});
+  }
+  if (receivers_.size() == begin)
+    throw std::invalid_argument("animation clip \"" + clip.name() + "\": no component on " + gameObject().path() +
+                                " has a method \"" + event.function + "\" taking nothing");
+  eventSpans_.push_back(Span{begin, static_cast<std::uint32_t>(receivers_.size())});
+}
+
+void Animator::orderTransitions() {
+  const std::vector<AnimatorTransition>& all = bound_->transitions();
+  transitionOrder_.clear();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].from == AnimatorTransition::anyState) transitionOrder_.push_back(static_cast<int>(i));
+  anyTransitions_ = Span{0, static_cast<std::uint32_t>(transitionOrder_.size())};
+  stateTransitions_.clear();
+  for (std::size_t s = 0; s < bound_->states().size(); ++s) {
+    const auto begin = static_cast<std::uint32_t>(transitionOrder_.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i].from == static_cast<int>(s)) transitionOrder_.push_back(static_cast<int>(i));
+    stateTransitions_.push_back(Span{begin, static_cast<std::uint32_t>(transitionOrder_.size())});
+  }
+}
+
+// ---- playback ----
+
+void Animator::update() {
+  if (!bound_) return;
+  const float dt = time().deltaTime();
+  if (dt > 0.0f) advance(dt);
+}
+
+void Animator::advance(float dt) {
+  const double previous = time_;
+  time_ += static_cast<double>(dt) * bound_->states()[state_].speed;
+  const std::uint64_t entry = entries_;
+  fireEvents(previous, time_);
+  // An event handler may have reset the animator: its pose is then in place.
+  if (entries_ != entry) return;
+  if (blending_) {
+    blendElapsed_ += dt;
+    if (blendElapsed_ >= blendDuration_) blending_ = false;
+  } else if (const int t = chooseTransition(previous); t >= 0) {
+    take(t);
+  }
+  applyPose();
+}
+
+int Animator::chooseTransition(double previousTime) const {
+  const std::vector<AnimatorTransition>& all = bound_->transitions();
+  const double length = stateLength();
+  const BoundClip* clip = currentClip();
+  const bool loop = clip && clip->clip->loop();
+  const Span own = stateTransitions_[state_];
+  for (const Span span : {anyTransitions_, own}) {
+    for (std::uint32_t k = span.begin; k < span.end; ++k) {
+      const AnimatorTransition& t = all[transitionOrder_[k]];
+      if (t.from == AnimatorTransition::anyState && t.to == state_ && !t.canTransitionToSelf) continue;
+      if (t.hasExitTime && !exitReached(t.exitTime, previousTime / length, time_ / length, loop)) continue;
+      if (conditionsHold(t)) return transitionOrder_[k];
+    }
+  }
+  return -1;
+}
+
+bool Animator::conditionsHold(const AnimatorTransition& t) const {
+  for (const AnimatorCondition& c : t.conditions) {
+    const Value& v = values_[c.parameter];
+    bool holds = false;
+    const bool isFloat = bound_->parameters()[c.parameter].type == AnimatorParameterType::floating;
+    switch (c.mode) {
+      case AnimatorConditionMode::isTrue:
+      case AnimatorConditionMode::triggered:
+        holds = v.flag;
+        break;
+      case AnimatorConditionMode::isFalse:
+        holds = !v.flag;
+        break;
+      case AnimatorConditionMode::equals:
+        holds = v.integer == c.intThreshold;
+        break;
+      case AnimatorConditionMode::notEqual:
+        holds = v.integer != c.intThreshold;
+        break;
+      case AnimatorConditionMode::greater:
+        holds = isFloat ? v.number > c.threshold : v.integer > c.intThreshold;
+        break;
+      case AnimatorConditionMode::less:
+        holds = isFloat ? v.number < c.threshold : v.integer < c.intThreshold;
+        break;
+    }
+    if (!holds) return false;
+  }
+  return true;
+}
+
+void Animator::take(int transition) {
+  const AnimatorTransition& t = bound_->transitions()[transition];
+  for (const AnimatorCondition& c : t.conditions)
+    if (c.mode == AnimatorConditionMode::triggered) values_[c.parameter].flag = false;
+  enter(t.to, t.duration);
+}
+
+void Animator::enter(int state, float blendSeconds) {
+  ++entries_;
+  state_ = state;
+  time_ = 0.0;
+  blending_ = blendSeconds > 0.0f;
+  blendElapsed_ = 0.0f;
+  blendDuration_ = blendSeconds;
+  const BoundClip* bound = currentClip();
+  if (!bound) return;
+  if (blending_) holdPose(*bound);
+  const std::uint64_t entry = entries_;
+  const std::vector<AnimationEvent>& events = bound->clip->events();
+  for (std::size_t e = 0; e < events.size() && events[e].time == 0.0f && entries_ == entry; ++e) fire(*bound, e);
+}
+
+// Fires the events met on the way from clip time `from` (excluded) to `to`
+// (included), once per round of a looping clip.
+void Animator::fireEvents(double from, double to) {
+  const BoundClip* bound = currentClip();
+  if (!bound) return;
+  const AnimationClip& clip = *bound->clip;
+  const std::vector<AnimationEvent>& events = clip.events();
+  if (events.empty()) return;
+  const double length = clip.length();
+  const double lastRound = clip.loop() ? std::floor(to / length) : 0.0;
+  const std::uint64_t entry = entries_;
+  for (double round = clip.loop() ? std::floor(from / length) : 0.0; round <= lastRound; ++round) {
+    for (std::size_t e = 0; e < events.size(); ++e) {
+      const double at = events[e].time + round * length;
+      if (at <= from || at > to) continue;
+      fire(*bound, e);
+      if (entries_ != entry) return;
+    }
+  }
+}
+
+void Animator::fire(const BoundClip& bound, std::size_t event) {
+  const Span span = eventSpans_[bound.firstEvent + event];
+  for (std::uint32_t r = span.begin; r < span.end; ++r) {
+    Receiver& receiver = receivers_[r];
+    if (Component* c = receiver.component.get()) receiver.method->plain(*c);
+  }
+}
+
+void Animator::holdPose(const BoundClip& bound) {
+  const std::vector<AnimationClip::Curve>& curves = bound.clip->curves();
+  for (std::size_t k = 0; k < curves.size(); ++k) {
+    GameObject* target = targets_[bound.firstCurve + k].get();
+    if (!target) continue;
+    const Transform& t = target->transform();
+    glm::vec4& held = blendFrom_[bound.firstCurve + k];
+    switch (curves[k].property) {
+      case AnimatedProperty::localPosition:
+        held = glm::vec4(t.localPosition(), 0.0f);
+        break;
+      case AnimatedProperty::localEulerAngles:
+        held = packed(t.localRotation());
+        break;
+      case AnimatedProperty::localScale:
+        held = glm::vec4(t.localScale(), 0.0f);
+        break;
+    }
+  }
+}
+
+void Animator::applyPose() {
+  const BoundClip* bound = currentClip();
+  if (!bound) return;
+  const AnimationClip& clip = *bound->clip;
+  const float at = static_cast<float>(clip.loop() ? std::fmod(time_, static_cast<double>(clip.length()))
+                                                  : std::min(time_, static_cast<double>(clip.length())));
+  const float weight = blending_ ? blendElapsed_ / blendDuration_ : 1.0f;
+  const std::vector<AnimationClip::Curve>& curves = clip.curves();
+  for (std::size_t k = 0; k < curves.size(); ++k) {
+    GameObject* target = targets_[bound->firstCurve + k].get();
+    if (!target) continue;
+    Transform& t = target->transform();
+    const glm::vec4& held = blendFrom_[bound->firstCurve + k];
+    switch (curves[k].property) {
+      case AnimatedProperty::localPosition: {
+        const glm::vec3 v = clip.sampleVector(k, at);
+        t.setLocalPosition(blending_ ? glm::mix(glm::vec3(held), v, weight) : v);
+        break;
+      }
+      case AnimatedProperty::localEulerAngles: {
+        const glm::quat q = clip.sampleRotation(k, at);
+        t.setLocalRotation(blending_ ? glm::slerp(unpacked(held), q, weight) : q);
+        break;
+      }
+      case AnimatedProperty::localScale: {
+        const glm::vec3 v = clip.sampleVector(k, at);
+        t.setLocalScale(blending_ ? glm::mix(glm::vec3(held), v, weight) : v);
+        break;
+      }
+    }
+  }
+}
+
+const Animator::BoundClip* Animator::currentClip() const {
+  if (state_ < 0) return nullptr;
+  const int clip = stateClip_[state_];
+  return clip < 0 ? nullptr : &clips_[clip];
+}
+
+double Animator::stateLength() const {
+  const BoundClip* bound = currentClip();
+  return bound ? bound->clip->length() : 1.0;
+}
+
+// ---- inspection ----
+
+std::string_view Animator::currentStateName() const {
+  if (!bound_ || state_ < 0) return {};
+  return bound_->states()[state_].name;
+}
+
+float Animator::normalizedTime() const {
+  return state_ < 0 ? 0.0f : static_cast<float>(time_ / stateLength());
+}
+
+void Animator::describe(nlohmann::json& out) const {
+  out["controller"] = controller ? controller->name() : "";
+  out["state"] = std::string(currentStateName());
+  out["normalizedTime"] = normalizedTime();
+  out["inTransition"] = blending_;
+  const AnimatorController* c = active();
+  if (!c) return;
+  nlohmann::json& params = out["parameters"];
+  params = nlohmann::json::object();
+  for (std::size_t i = 0; i < c->parameters().size(); ++i) {
+    const AnimatorParameter& p = c->parameters()[i];
+    const Value v = read(static_cast<int>(i));
+    if (p.type == AnimatorParameterType::integer) {
+      params[p.name] = v.integer;
+    } else if (p.type == AnimatorParameterType::floating) {
+      params[p.name] = v.number;
+    } else {
+      params[p.name] = v.flag;
+    }
+  }
+}
+
+}  // namespace eng
