@@ -1,16 +1,26 @@
 #include "scenes/art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <numbers>
+#include <vector>
 
 namespace art {
 
 namespace {
 
-using Shade = std::function<float(float x, float y)>;  // coverage 0..1 at a point of [0,1]^2
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// What a picture is at one point of [0,1]^2 (y up): how bright its white is
+// (so a tint keeps some shading) and how much of it covers the point.
+struct Ink {
+  float light = 1.0f;
+  float cover = 0.0f;
+};
+using Shade = std::function<Ink(float x, float y)>;
 
 std::shared_ptr<const eng::Texture> draw(const std::string& name, int size, const Shade& shade) {
   auto t = std::make_shared<eng::Texture>();
@@ -20,12 +30,12 @@ std::shared_ptr<const eng::Texture> draw(const std::string& name, int size, cons
   t->rgba.resize(static_cast<std::size_t>(size * size * 4));
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const float a = std::clamp(shade((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                                       (static_cast<float>(y) + 0.5f) / static_cast<float>(size)),
-                                 0.0f, 1.0f);
+      const Ink ink = shade((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                            (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
+      const auto light = static_cast<std::uint8_t>(std::clamp(ink.light, 0.0f, 1.0f) * 255.0f + 0.5f);
       const std::size_t i = static_cast<std::size_t>((y * size + x) * 4);
-      t->rgba[i] = t->rgba[i + 1] = t->rgba[i + 2] = 255;
-      t->rgba[i + 3] = static_cast<std::uint8_t>(a * 255.0f + 0.5f);
+      t->rgba[i] = t->rgba[i + 1] = t->rgba[i + 2] = light;
+      t->rgba[i + 3] = static_cast<std::uint8_t>(std::clamp(ink.cover, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
   }
   return t;
@@ -38,96 +48,165 @@ std::shared_ptr<const eng::Sprite> sprite(const std::string& name, int size, con
   return s;
 }
 
-// Coverage of a signed distance (negative inside), with a one-texel soft edge.
+// --- signed distances (negative inside) in picture units ---
+
+// Coverage of a shape at a signed distance, smoothed over about one texel.
 float edge(float distance, float texel) { return std::clamp(0.5f - distance / texel, 0.0f, 1.0f); }
 
-float roundedBox(float x, float y, float half, float radius) {
-  const float qx = std::abs(x - 0.5f) - half + radius;
-  const float qy = std::abs(y - 0.5f) - half + radius;
+float roundedBox(float x, float y, glm::vec2 centre, glm::vec2 half, float radius) {
+  const float qx = std::abs(x - centre.x) - half.x + radius;
+  const float qy = std::abs(y - centre.y) - half.y + radius;
   return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-float starDistance(float x, float y) {
-  // Inside test of a five-pointed star by angle; distance approximated.
-  const float px = x - 0.5f, py = y - 0.5f;
-  const float r = std::hypot(px, py);
-  const float a = std::atan2(px, py);
-  const float sector = 2.0f * std::numbers::pi_v<float> / 5.0f;
-  const float local = std::abs(std::fmod(a + sector * 10.5f, sector) - sector / 2.0f) / (sector / 2.0f);
-  const float limit = 0.2f + 0.28f * (1.0f - local);
-  return r - limit;
+float disc(float x, float y, glm::vec2 centre, float radius) { return std::hypot(x - centre.x, y - centre.y) - radius; }
+
+float ringBand(float x, float y, glm::vec2 centre, float radius, float halfWidth) {
+  return std::abs(disc(x, y, centre, radius)) - halfWidth;
+}
+
+// Distance to a closed polygon, with the sign from an even-odd inside test.
+float polygon(float x, float y, const std::vector<glm::vec2>& v) {
+  const glm::vec2 p(x, y);
+  float best = 1e9f;
+  bool inside = false;
+  for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+    const glm::vec2 e = v[j] - v[i];
+    const glm::vec2 w = p - v[i];
+    const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+    best = std::min(best, glm::dot(b, b));
+    if ((v[i].y > y) != (v[j].y > y) && x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+      inside = !inside;
+  }
+  return inside ? -std::sqrt(best) : std::sqrt(best);
+}
+
+std::vector<glm::vec2> starPoints(glm::vec2 centre, float outer, float inner) {
+  std::vector<glm::vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
+    const float r = i % 2 == 0 ? outer : inner;
+    points.push_back(centre + glm::vec2(std::cos(a), std::sin(a)) * r);
+  }
+  return points;
+}
+
+float unite(float a, float b) { return std::min(a, b); }
+float cut(float a, float b) { return std::max(a, -b); }
+
+// Brighter towards the top left, as if lit from there: gives flat icons a
+// little body once tinted.
+float sheen(float x, float y, float amount) { return 1.0f - amount * std::clamp(0.5f * ((x - 0.2f) + (0.8f - y)), 0.0f, 1.0f); }
+
+float speakerShape(float x, float y) {
+  const float box = roundedBox(x, y, {0.24f, 0.5f}, {0.09f, 0.11f}, 0.02f);
+  const float cone = polygon(x, y, {{0.28f, 0.39f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.28f, 0.61f}});
+  return unite(box, cone);
+}
+
+// Sprites gain a nine-slice border once the engine's Sprite carries one;
+// until then panels stretch whole.
+template <class S>
+void setBorder(S& sprite, glm::vec4 texels) {
+  if constexpr (requires { sprite.border = texels; }) sprite.border = texels;
 }
 
 }  // namespace
 
+// A button face: a rounded rectangle lit from above with a darker rim, so a
+// tinted panel reads as a raised button. Its corners keep their size however
+// the panel is stretched.
 std::shared_ptr<const eng::Sprite> roundedPanel() {
-  static const auto s = sprite("panel", 64, [](float x, float y) { return edge(roundedBox(x, y, 0.5f, 0.18f), 1.0f / 64); });
+  static const auto s = [] {
+    auto made = std::make_shared<eng::Sprite>();
+    made->name = "panel";
+    made->texture = draw("panel", 64, [](float x, float y) {
+      const float d = roundedBox(x, y, {0.5f, 0.5f}, {0.49f, 0.49f}, 0.2f);
+      const float rim = std::clamp(1.0f + d / 0.07f, 0.0f, 1.0f);
+      return Ink{(0.86f + 0.14f * y) * (1.0f - 0.2f * rim), edge(d, 1.2f / 64)};
+    });
+    setBorder(*made, glm::vec4(20.0f));
+    return std::shared_ptr<const eng::Sprite>(made);
+  }();
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> solid() {
-  static const auto s = sprite("solid", 4, [](float, float) { return 1.0f; });
+  static const auto s = sprite("solid", 4, [](float, float) { return Ink{1.0f, 1.0f}; });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> circle() {
-  static const auto s = sprite("circle", 64, [](float x, float y) { return edge(std::hypot(x - 0.5f, y - 0.5f) - 0.48f, 1.0f / 64); });
+  static const auto s =
+      sprite("circle", 128, [](float x, float y) { return Ink{1.0f, edge(disc(x, y, {0.5f, 0.5f}, 0.48f), 1.5f / 128)}; });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> star() {
-  static const auto s = sprite("star", 64, [](float x, float y) { return edge(starDistance(x, y), 1.5f / 64); });
+  static const auto s = sprite("star", 128, [](float x, float y) {
+    static const std::vector<glm::vec2> points = starPoints({0.5f, 0.47f}, 0.49f, 0.2f);
+    const float d = polygon(x, y, points);
+    // A lighter facet down the middle of each point, as on a cut star.
+    const float facet = std::abs(std::fmod(std::atan2(x - 0.5f, y - 0.47f) + 2.0f * kPi, 2.0f * kPi / 5.0f) -
+                                 kPi / 5.0f) < 0.3f ? 1.0f : 0.88f;
+    return Ink{facet, edge(d, 1.5f / 128)};
+  });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> arrow() {
-  static const auto s = sprite("arrow", 64, [](float x, float y) {
-    const bool head = x < 0.45f && std::abs(y - 0.5f) < (x - 0.05f) * 1.0f;
-    const bool shaft = x >= 0.4f && x < 0.95f && std::abs(y - 0.5f) < 0.12f;
-    return (head || shaft) ? 1.0f : 0.0f;
+  static const auto s = sprite("arrow", 128, [](float x, float y) {
+    const float head = polygon(x, y, {{0.08f, 0.5f}, {0.48f, 0.14f}, {0.48f, 0.86f}});
+    const float shaft = roundedBox(x, y, {0.66f, 0.5f}, {0.26f, 0.13f}, 0.05f);
+    return Ink{sheen(x, y, 0.15f), edge(unite(head, shaft), 1.5f / 128)};
   });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> lock() {
-  static const auto s = sprite("lock", 64, [](float x, float y) {
-    const float body = edge(roundedBox(x, y + 0.15f, 0.3f, 0.06f), 1.0f / 64);
-    const float ring = std::hypot(x - 0.5f, y - 0.62f);
-    const float shackle = (y > 0.6f && ring > 0.13f && ring < 0.21f) ? 1.0f : 0.0f;
-    const float hole = std::hypot(x - 0.5f, y - 0.33f) < 0.06f ? 0.0f : 1.0f;
-    return std::max(body * hole, shackle);
+  static const auto s = sprite("lock", 128, [](float x, float y) {
+    const float body = roundedBox(x, y, {0.5f, 0.34f}, {0.3f, 0.24f}, 0.07f);
+    // The shackle: the top of a ring, with straight legs down into the body.
+    const float shackle = y >= 0.62f ? ringBand(x, y, {0.5f, 0.62f}, 0.18f, 0.055f)
+                                     : std::max(std::abs(std::abs(x - 0.5f) - 0.18f) - 0.055f, 0.4f - y);
+    const float keyhole = unite(disc(x, y, {0.5f, 0.38f}, 0.06f),
+                                polygon(x, y, {{0.47f, 0.36f}, {0.53f, 0.36f}, {0.55f, 0.2f}, {0.45f, 0.2f}}));
+    return Ink{sheen(x, y, 0.2f), edge(unite(cut(body, keyhole), shackle), 1.5f / 128)};
   });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> coin() {
-  static const auto s = sprite("coin", 64, [](float x, float y) {
+  static const auto s = sprite("coin", 128, [](float x, float y) {
     const float r = std::hypot(x - 0.5f, y - 0.5f);
-    const float disc = edge(r - 0.47f, 1.0f / 64);
-    const float groove = (r > 0.33f && r < 0.37f) ? 0.55f : 1.0f;
-    return disc * groove;
+    const float rimShade = r > 0.4f ? 0.8f : 1.0f;
+    const float groove = std::abs(r - 0.36f) < 0.018f ? 0.62f : 1.0f;
+    const float emblem = polygon(x, y, starPoints({0.5f, 0.49f}, 0.2f, 0.085f)) < 0.0f ? 0.78f : 1.0f;
+    const float shine = 1.0f + 0.12f * std::clamp(1.0f - std::hypot(x - 0.36f, y - 0.66f) / 0.2f, 0.0f, 1.0f);
+    return Ink{sheen(x, y, 0.18f) * rimShade * groove * emblem * shine, edge(r - 0.48f, 1.5f / 128)};
   });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> speakerOn() {
-  static const auto s = sprite("speakerOn", 64, [](float x, float y) {
-    const bool box = x > 0.15f && x < 0.35f && std::abs(y - 0.5f) < 0.12f;
-    const bool cone = x >= 0.3f && x < 0.55f && std::abs(y - 0.5f) < 0.12f + (x - 0.3f) * 1.0f;
-    const float r = std::hypot(x - 0.5f, y - 0.5f);
-    const bool waves = x > 0.6f && ((r > 0.2f && r < 0.25f) || (r > 0.32f && r < 0.37f));
-    return (box || cone || waves) ? 1.0f : 0.0f;
+  static const auto s = sprite("speakerOn", 128, [](float x, float y) {
+    const bool inBeam = x > 0.56f && std::abs(y - 0.5f) < (x - 0.5f) * 1.1f;
+    const float waves = unite(ringBand(x, y, {0.5f, 0.5f}, 0.16f, 0.035f), ringBand(x, y, {0.5f, 0.5f}, 0.3f, 0.035f));
+    return Ink{1.0f, edge(unite(speakerShape(x, y), inBeam ? waves : 1.0f), 1.5f / 128)};
   });
   return s;
 }
 
 std::shared_ptr<const eng::Sprite> speakerOff() {
-  static const auto s = sprite("speakerOff", 64, [](float x, float y) {
-    const bool box = x > 0.15f && x < 0.35f && std::abs(y - 0.5f) < 0.12f;
-    const bool cone = x >= 0.3f && x < 0.55f && std::abs(y - 0.5f) < 0.12f + (x - 0.3f) * 1.0f;
-    const bool cross = x > 0.6f && x < 0.9f && (std::abs((x - 0.75f) - (y - 0.5f)) < 0.04f ||
-                                                std::abs((x - 0.75f) + (y - 0.5f)) < 0.04f);
-    return (box || cone || cross) ? 1.0f : 0.0f;
+  static const auto s = sprite("speakerOff", 128, [](float x, float y) {
+    auto bar = [&](float sign) {
+      const glm::vec2 p(x - 0.74f, y - 0.5f);
+      const glm::vec2 axis = glm::normalize(glm::vec2(1.0f, sign));
+      const float along = std::abs(glm::dot(p, axis)) - 0.15f;
+      const float across = std::abs(glm::dot(p, glm::vec2(-axis.y, axis.x))) - 0.035f;
+      return std::max(along, across);
+    };
+    return Ink{1.0f, edge(unite(speakerShape(x, y), unite(bar(1.0f), bar(-1.0f))), 1.5f / 128)};
   });
   return s;
 }
@@ -139,9 +218,11 @@ std::shared_ptr<const eng::Sprite> gradient(const std::string& name, glm::vec4 t
   auto t = std::make_shared<eng::Texture>();
   t->name = name;
   t->width = 4;
-  t->height = 64;
+  t->height = 128;
   for (int y = 0; y < t->height; ++y) {
-    const glm::vec4 c = glm::mix(bottom, top, static_cast<float>(y) / static_cast<float>(t->height - 1)) * 255.0f;
+    // Eased, so the middle of a backdrop is not a flat band.
+    const float f = static_cast<float>(y) / static_cast<float>(t->height - 1);
+    const glm::vec4 c = glm::mix(bottom, top, f * f * (3.0f - 2.0f * f)) * 255.0f;
     for (int x = 0; x < t->width; ++x)
       for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(c[k] + 0.5f));
   }
@@ -155,16 +236,22 @@ std::shared_ptr<const eng::Sprite> gradient(const std::string& name, glm::vec4 t
 std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a, glm::vec4 b, int stripes, bool checks) {
   auto t = std::make_shared<eng::Texture>();
   t->name = name;
-  t->width = 64;
-  t->height = 64;
+  t->width = 128;
+  t->height = 128;
   const int n = std::max(stripes, 1);
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      const int band = y * n / 64;
-      const int column = x * n / 64;
+  for (int y = 0; y < t->height; ++y) {
+    for (int x = 0; x < t->width; ++x) {
+      const int band = y * n / t->height;
+      const int column = x * n / t->width;
       const bool first = checks ? ((band + column) % 2 == 0) : (band % 2 == 0);
-      const glm::vec4 c = (first ? a : b) * 255.0f;
-      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(c[k] + 0.5f));
+      // A faint weave keeps large surfaces from looking like flat plastic.
+      const float grain = 0.94f + 0.06f * static_cast<float>(((x * 7 + y * 13) ^ (x * y)) % 16) / 15.0f;
+      // A thin darker seam between tiles or stripes.
+      const bool seam = (y * n) % t->height < n * 2 || (checks && (x * n) % t->width < n * 2);
+      const glm::vec4 base = first ? a : b;
+      const glm::vec3 shaded = glm::vec3(base) * grain * (seam ? 0.85f : 1.0f);
+      const glm::vec4 c = glm::vec4(shaded, base.a) * 255.0f;
+      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
     }
   }
   return t;

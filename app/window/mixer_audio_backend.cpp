@@ -28,8 +28,11 @@ std::unique_ptr<eng::AudioBackend> MixerAudioBackend::open() {
     std::cerr << "swipebrawl: no sound (" << SDL_GetError() << ")\n";
     return std::make_unique<eng::NullAudioBackend>();
   }
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    std::cerr << "swipebrawl: no sound (" << Mix_GetError() << ")\n";
+  // Asking for a device that is not there makes some sound libraries print
+  // pages of errors; an empty list is answer enough.
+  const bool none = SDL_GetNumAudioDevices(0) == 0;
+  if (none || Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    std::cerr << "swipebrawl: no sound (" << (none ? "no sound device found" : Mix_GetError()) << ")\n";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<eng::NullAudioBackend>();
   }

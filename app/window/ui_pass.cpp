@@ -35,6 +35,28 @@ glm::vec4 tintOf(const eng::Image& image) {
 
 bool isLight(glm::vec4 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f; }
 
+// The texels (left, bottom, right, top) that a sprite keeps unscaled at its
+// edges, once the engine's Sprite carries a border; none before.
+template <class S>
+glm::vec4 borderOf(const S& sprite) {
+  if constexpr (requires { glm::vec4(sprite.border); }) return glm::vec4(sprite.border);
+  else return glm::vec4(0.0f);
+}
+
+// Cuts of one axis for nine slices: the rectangle's edges and its border
+// lines (squeezed when the rectangle is smaller than both borders), with the
+// matching texture coordinates.
+struct Cuts {
+  std::array<float, 4> at;
+  std::array<float, 4> uv;
+};
+Cuts cutsOf(float from, float length, float startBorder, float endBorder, float uv0, float uv1, float texels) {
+  const float squeeze = startBorder + endBorder > length ? length / (startBorder + endBorder) : 1.0f;
+  const float du = (uv1 - uv0) / std::max(texels, 1.0f);
+  return {{from, from + startBorder * squeeze, from + length - endBorder * squeeze, from + length},
+          {uv0, uv0 + startBorder * du, uv1 - endBorder * du, uv1}};
+}
+
 }  // namespace
 
 UiPass::UiPass(GpuTextureCache& textures, TextCache& texts, QuadBatch& batch, const RenderSamplers& samplers)
@@ -115,12 +137,52 @@ void UiPass::drawImage(const eng::Image& image, glm::vec4 rect, const Place& pla
         return;
     }
   }
+  const glm::vec4 border = sprite && sprite->texture ? borderOf(*sprite) : glm::vec4(0.0f);
+  if (border != glm::vec4(0.0f)) {
+    drawSliced(*sprite, border, rect, {from, to}, color, place);
+    return;
+  }
   auto corner = [&](float fx, float fy) {
     return QuadBatch::Vertex{toPixel(place.toPixels, rect.x + rect.z * fx, rect.y + rect.w * fy),
                              {uv.x + (uv.z - uv.x) * fx, uv.y + (uv.w - uv.y) * fy},
                              color};
   };
   batch_.quad(corner(from.x, from.y), corner(to.x, from.y), corner(to.x, to.y), corner(from.x, to.y));
+}
+
+// Corners at their own size, edges stretched one way, the middle both ways:
+// a panel keeps round corners at any size. A bar's fill cuts the slices at
+// its end, so its start stays round.
+void UiPass::drawSliced(const eng::Sprite& sprite, glm::vec4 border, glm::vec4 rect, Shown shown, glm::vec4 color,
+                        const Place& place) {
+  const glm::vec4 uv = sprite.uv;
+  const auto texW = static_cast<float>(sprite.texture->width) * (uv.z - uv.x);
+  const auto texH = static_cast<float>(sprite.texture->height) * (uv.w - uv.y);
+  const Cuts xs = cutsOf(rect.x, rect.z, border.x, border.z, uv.x, uv.z, texW);
+  const Cuts ys = cutsOf(rect.y, rect.w, border.y, border.w, uv.y, uv.w, texH);
+  const glm::vec2 low(rect.x + rect.z * shown.from.x, rect.y + rect.w * shown.from.y);
+  const glm::vec2 high(rect.x + rect.z * shown.to.x, rect.y + rect.w * shown.to.y);
+  // One cell of an axis, cut to the shown part: positions and texture coordinates.
+  auto clip = [](const Cuts& c, std::size_t i, float lo, float hi, glm::vec4& out) {
+    const float a = std::max(c.at[i], lo), b = std::min(c.at[i + 1], hi);
+    if (b <= a) return false;
+    const float span = c.at[i + 1] - c.at[i];
+    auto uvAt = [&](float p) { return c.uv[i] + (c.uv[i + 1] - c.uv[i]) * (p - c.at[i]) / span; };
+    out = {a, b, uvAt(a), uvAt(b)};
+    return true;
+  };
+  for (std::size_t j = 0; j < 3; ++j) {
+    glm::vec4 y;
+    if (!clip(ys, j, low.y, high.y, y)) continue;
+    for (std::size_t i = 0; i < 3; ++i) {
+      glm::vec4 x;
+      if (!clip(xs, i, low.x, high.x, x)) continue;
+      auto at = [&](int a, int b) {
+        return QuadBatch::Vertex{toPixel(place.toPixels, x[a], y[b]), {x[2 + a], y[2 + b]}, color};
+      };
+      batch_.quad(at(0, 0), at(1, 0), at(1, 1), at(0, 1));
+    }
+  }
 }
 
 void UiPass::drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, const Place& place) {

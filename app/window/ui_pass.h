@@ -10,6 +10,7 @@ class Engine;
 class GameObject;
 class Image;
 class Scene;
+struct Sprite;
 class Text;
 }  // namespace eng
 
@@ -39,6 +40,13 @@ class UiPass {
   void drawCanvas(const eng::Canvas& canvas);
   void drawObject(const eng::GameObject& object, const glm::mat4& canvasToPixels, float canvasScale);
   void drawImage(const eng::Image& image, glm::vec4 rect, const Place& place);
+  // The part of a rectangle that a fill shows, as fractions of it.
+  struct Shown {
+    glm::vec2 from;
+    glm::vec2 to;
+  };
+  void drawSliced(const eng::Sprite& sprite, glm::vec4 border, glm::vec4 rect, Shown shown, glm::vec4 color,
+                  const Place& place);
   void drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, const Place& place);
   void drawText(const eng::Text& text, glm::vec4 rect, const Place& place);
 

@@ -39,12 +39,12 @@ int runWindow(const RunOptions& options) {
   }
 }
 
-WindowApp::WindowApp(const RunOptions& options)
+WindowApp::WindowApp(const RunOptions& options, const GameSession::Setup& setup)
     : options_(options),
       stats_(std::make_unique<FrameStats>()),
       window_(std::make_unique<SdlWindow>("Swipe Brawl", glm::ivec2(options.width, options.height))),
       renderer_(std::make_unique<Renderer>()),
-      session_(std::make_unique<GameSession>(sizedTo(options, window_->pixelSize()), MixerAudioBackend::open())),
+      session_(std::make_unique<GameSession>(sizedTo(options, window_->pixelSize()), MixerAudioBackend::open(), setup)),
       fingers_(std::make_unique<FingerIds>()),
       gestures_(std::make_unique<KeyGestures>(*fingers_)),
       input_(std::make_unique<InputMapper>(*fingers_, *gestures_)),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/runner/game_session.h"
 #include "app/runner/run_options.h"
 
 union SDL_Event;
@@ -10,7 +11,6 @@ union SDL_Event;
 class FingerIds;
 class FramePacer;
 class FrameStats;
-class GameSession;
 class InputMapper;
 class KeyGestures;
 class Renderer;
@@ -24,7 +24,8 @@ int runWindow(const RunOptions& options);
 // --seconds / --frames.
 class WindowApp {
  public:
-  explicit WindowApp(const RunOptions& options);
+  // `setup` loads the content and registers the scenes (tests bring their own).
+  explicit WindowApp(const RunOptions& options, const GameSession::Setup& setup = GameSession::setUpGame);
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
   ~WindowApp();
