@@ -34,8 +34,8 @@ struct Method;
 //   of its kind, or is dropped if that one was called with the same
 //   arguments. Value tweens run side by side.
 // - A tween of an inactive object holds still, delay included, and goes on
-//   when the object is active again. A destroyed object's tweens (also one
-//   destroyed earlier in the frame) end without touching it.
+//   when the object is active again. The tweens of a destroyed object, or of
+//   one whose destruction is pending this frame, end without touching it.
 class TweenSystem {
  public:
   enum class TransformOp : std::uint8_t { moveTo, moveFrom, moveAdd, scaleTo, scaleFrom, rotateTo };

@@ -127,6 +127,22 @@ TEST_F(TweenRules, KindsRunTogetherAndValueTweensSideBySide) {
   eng::moveFrom(box, {.y = 3});
   engine.step(kFrame);
   EXPECT_EQ(eng::tweenCount(box), 5);
+  // The quicker scale takes over from the slower one; the turn goes on.
+  eng::scaleTo(box, {.x = 3, .time = 0.5f});
+  engine.step(kFrame);
+  EXPECT_EQ(eng::tweenCount(box), 5);
+  run(1.0f);
+  EXPECT_EQ(box.transform().localScale().x, 3.0f);
+  EXPECT_NEAR(box.transform().eulerAngles().y, 30.0f, 1e-3f);
+}
+
+TEST_F(TweenRules, TheNewerValueTweenHasTheLastWordEachFrame) {
+  GameObject& box = make("Box");
+  eng::valueTo(box, {.from = 9, .to = 9, .time = 0.1f, .onUpdate = "updateVal"});
+  eng::valueTo(box, {.from = 1, .to = 1, .time = 2, .onUpdate = "updateVal"});
+  eng::valueTo(box, {.from = 2, .to = 2, .time = 2, .onUpdate = "updateVal"});
+  run(1.0f);
+  EXPECT_EQ(values.back(), 2.0f);
 }
 
 struct LoopCase {
