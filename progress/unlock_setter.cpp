@@ -1,10 +1,63 @@
 #include "progress/unlock_setter.h"
 
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "progress/player_prefs_strings.h"
+#include "progress/static_variables.h"
+
+namespace {
+
+using enum playerprefsStrings;
+
+void put(playerprefsStrings key, int value) { eng::prefs().setInt(prefKey(key), value); }
+void put(playerprefsStrings key, const char* value) { eng::prefs().setString(prefKey(key), value); }
+int readInt(playerprefsStrings key) { return eng::prefs().getInt(prefKey(key)); }
+std::string readString(playerprefsStrings key) { return eng::prefs().getString(prefKey(key)); }
+
+}  // namespace
+
 void UnlockSetter::onEnable() {
   applyFirstRunValues();
   loadStoredValues();
 }
 
-void UnlockSetter::applyFirstRunValues() {}
+// The stars string alone tells a fresh store: once it is missing, every
+// first-run value is written again, whatever the other keys hold.
+void UnlockSetter::applyFirstRunValues() {
+  if (!readString(unlockedStars).empty()) return;
+  put(unlockedStars, "00000000000000000000");
+  put(unlockedLevls, 1);
+  put(unlockedJackets, "10000");
+  put(unlockedGlouses, "00000");
+  put(unlockedStrength, "00000");
+  put(unlockedTatoos, "00000");
+  put(totalScore, 0);
+  put(currentSelectedGlouse, 0);
+  put(currentSelectedJacket, 0);
+  put(currentSelectedTatoo, 5);
+  put(currentSelectedPower, 0);
+  put(tutoComplete, "false");
+  eng::prefs().setString("IntroTextShown", "false");
+  put(normalEnemyDeadCount, 0);
+  put(FatEnemyDeadCount, 0);
+}
 
-void UnlockSetter::loadStoredValues() {}
+// "BestScore" has no mirror: only a win reads it.
+void UnlockSetter::loadStoredValues() {
+  StaticVariables::unlockedStars = readString(unlockedStars);
+  StaticVariables::unlockedLevels = readInt(unlockedLevls);
+  StaticVariables::unlockedJackets = readString(unlockedJackets);
+  StaticVariables::unlockedGloues = readString(unlockedGlouses);
+  StaticVariables::unlockedStrength = readString(unlockedStrength);
+  StaticVariables::unlockedtattoos = readString(unlockedTatoos);
+  StaticVariables::totalScore = readInt(totalScore);
+  StaticVariables::currentJacket = readInt(currentSelectedJacket);
+  StaticVariables::currenttattoo = readInt(currentSelectedTatoo);
+  StaticVariables::currentglouse = readInt(currentSelectedGlouse);
+  StaticVariables::currentPower = readInt(currentSelectedPower);
+  StaticVariables::tutoShown = readString(tutoComplete);
+  StaticVariables::currentNormalEnemyDead = readInt(normalEnemyDeadCount);
+  StaticVariables::currentFatEnemyDead = readInt(FatEnemyDeadCount);
+}

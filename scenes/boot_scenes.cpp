@@ -1,5 +1,45 @@
 #include "scenes/boot_scenes.h"
 
-#include "engine/core/scene_manager.h"
+#include <functional>
 
-void registerBootScenes(eng::SceneManager&) {}
+#include "ads/game_configs.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "menus/button_actions.h"
+#include "progress/unlock_setter.h"
+#include "scenes/art.h"
+#include "scenes/flow_look.h"
+#include "scenes/ui_kit.h"
+
+namespace {
+
+// The progress is set up by the very first object, before anything of the
+// game reads it; the broker then waits a second on the splash.
+void buildBoot(eng::Scene& scene) {
+  scene.createObject("UnlockSetter").addComponent<UnlockSetter>();
+  eng::GameObject& canvas = kit::canvas(scene, "SplashCanvas");
+  kit::image(kit::fill(canvas, "Backdrop"), "Background", flowLook::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
+             kit::white, art::gradient("BootBackdrop", {0.13f, 0.16f, 0.33f, 1.0f}, {0.03f, 0.03f, 0.08f, 1.0f}))
+      .raycastTarget = false;
+  kit::label(canvas, "Title", flowLook::centred({1000, 130}, {0, 20}), "SWIPE BRAWL", 104, flowLook::accent).bold = true;
+  scene.createObject("GameConfigs").addComponent<GameConfigs>();
+}
+
+// The menu stage's place in the game's scenes. Until the stage is built it
+// shows the balance (where the skip pop-up sends a player short of coins)
+// and the way home.
+void buildMenu(eng::Scene& scene) {
+  ButtonActions& actions = scene.createObject("ButtonActions").addComponent<ButtonActions>();
+  eng::GameObject& canvas = flowLook::screen(scene);
+  flowLook::title(canvas, "MENU", "Your balance");
+  flowLook::homeButton(canvas, actions);
+  flowLook::coinBalance(canvas, flowLook::centred({420, 130}, {0, 40}), 64);
+}
+
+}  // namespace
+
+void registerBootScenes(eng::SceneManager& scenes) {
+  scenes.registerScene("Boot", std::function<void(eng::Scene&)>(buildBoot));
+  scenes.registerScene("Menu", std::function<void(eng::Scene&)>(buildMenu));
+}

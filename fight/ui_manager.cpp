@@ -1,0 +1,52 @@
+#include "fight/ui_manager.h"
+
+#include <string>
+
+#include "audio/sound_switch.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "fight/game_manager.h"
+#include "progress/static_variables.h"
+#include "uianim/for_menu_animations.h"
+
+namespace {
+
+void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+void switchImage(const eng::Ref<eng::Image>& image, bool enabled) {
+  if (image) image->setEnabled(enabled);
+}
+
+}  // namespace
+
+void UiManager::bindMethods(eng::Methods<UiManager>& m) { m.add("OnSoundClick", &UiManager::OnSoundClick); }
+
+// Every fight opens on a clean HUD: no result page, no stars, an empty bar,
+// and the sound as the player left it in this run.
+void UiManager::start() {
+  if (levelComplete) levelComplete->gameObject().setActive(false);
+  if (levelFail) levelFail->gameObject().setActive(false);
+  setActive(playAreaUi, true);
+  for (const auto& star : stars) switchImage(star, false);
+  for (const auto& star : levelCompleteStars) switchImage(star, false);
+  if (scoreBarDown) scoreBarDown->setFillAmount(0.0f);
+  setActive(storyUi, false);
+  showSound(soundSwitch::apply());
+}
+
+void UiManager::update() {
+  const GameManager* gm = GameManager::_instance;
+  if (!gm) return;
+  if (score) score->text = std::to_string(gm->currentScore);
+  if (hits) hits->text = "Hits :  " + std::to_string(gm->currentHits);
+  if (target) target->text = "Target :  " + std::to_string(gm->currentTargetCount);
+}
+
+void UiManager::OnSoundClick() { showSound(soundSwitch::toggle()); }
+
+void UiManager::showSound(bool muted) {
+  if (soundTarget) soundTarget->sprite = muted ? soundOn : soundOff;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/look/sprite.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+class ForMenuAnimations;
+
+// The fight's HUD: bars, live counters, the result pages with their figures,
+// the pause, exit and story panels and the sound switch.
+class UiManager : public eng::Behaviour<UiManager> {
+ public:
+  eng::Ref<eng::Image> playerHealth;  // fill = health / 100
+  eng::Ref<eng::Image> scoreBarDown;  // fill = hits / target hits
+  eng::Ref<ForMenuAnimations> levelComplete;
+  eng::Ref<ForMenuAnimations> levelFail;
+  eng::Ref<eng::Text> score;
+  eng::Ref<eng::Text> hits;
+  eng::Ref<eng::Text> target;
+  std::array<eng::Ref<eng::Image>, 3> stars;
+  std::array<eng::Ref<eng::Image>, 3> levelCompleteStars;
+  eng::Ref<eng::GameObject> playAreaUi;
+  eng::Ref<eng::GameObject> pauseUi;
+  eng::Ref<eng::GameObject> exitUi;
+  eng::Ref<eng::GameObject> storyUi;
+  eng::Ref<eng::Text> levlCompTarget;
+  eng::Ref<eng::Text> levlCompTime;
+  eng::Ref<eng::Text> levelCompHits;
+  eng::Ref<eng::Text> levelCompreward;
+  eng::Ref<eng::Text> totalScoreVal;
+  eng::Ref<eng::Image> soundTarget;
+  std::shared_ptr<const eng::Sprite> soundOff;  // shown while sound plays
+  std::shared_ptr<const eng::Sprite> soundOn;   // shown while muted
+
+  static void bindMethods(eng::Methods<UiManager>& m);
+
+  void start() override;
+  void update() override;
+
+  void OnSoundClick();
+
+ private:
+  void showSound(bool muted);
+};

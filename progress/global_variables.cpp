@@ -1,0 +1,3 @@
+#include "progress/global_variables.h"
+
+bool GlobalVariables::isDailyBonusAvaliable = false;

@@ -1,0 +1,16 @@
+#include "progress/menu_unlock.h"
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "progress/player_prefs_strings.h"
+#include "progress/static_variables.h"
+
+namespace {
+constexpr int lastLevel = 20;
+}
+
+void advanceMenuUnlock() {
+  int& unlocked = StaticVariables::unlockedLevels;
+  if (unlocked < lastLevel && unlocked <= StaticVariables::selectedLevel + 1) ++unlocked;
+  eng::prefs().setInt(prefKey(playerprefsStrings::unlockedLevls), unlocked);
+}
