@@ -89,15 +89,20 @@ float inOutCirc(float t) {
   return 0.5f * (std::sqrt(1.0f - t * t) + 1.0f);
 }
 
-// In-out of a power curve: the in curve on the first half, its mirror on the second.
-float inOutPower(float t, int power) {
-  t *= 2.0f;
-  if (t < 1.0f) return 0.5f * std::pow(t, static_cast<float>(power));
-  const float u = 2.0f - t;
-  return 1.0f - 0.5f * std::pow(u, static_cast<float>(power));
+float power(float t, int n) {
+  float p = t;
+  while (--n > 0) p *= t;
+  return p;
 }
 
-float outPower(float t, int power) { return 1.0f - std::pow(1.0f - t, static_cast<float>(power)); }
+float outPower(float t, int n) { return 1.0f - power(1.0f - t, n); }
+
+// In-out of a power curve: the in curve on the first half, its mirror on the second.
+float inOutPower(float t, int n) {
+  t *= 2.0f;
+  if (t < 1.0f) return 0.5f * power(t, n);
+  return 1.0f - 0.5f * power(2.0f - t, n);
+}
 
 float spring(float t) {
   return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) * (1.0f + 1.2f * (1.0f - t));

@@ -42,6 +42,20 @@ void requireSeconds(const GameObject& object, const char* op, const char* field,
     fail(object, op, std::string(field) + " is " + std::to_string(value) + "; it must be 0 or more seconds");
 }
 
+// The axes given, a bit each, with their values.
+std::uint8_t givenAxes(const GameObject& object, const char* op, const TweenArgs& args, glm::vec3& values) {
+  const std::optional<float>* given[] = {&args.x, &args.y, &args.z};
+  static constexpr const char* names[] = {"x", "y", "z"};
+  std::uint8_t axes = 0;
+  for (int a = 0; a < 3; ++a) {
+    if (!*given[a]) continue;
+    requireFinite(object, op, names[a], **given[a]);
+    axes |= static_cast<std::uint8_t>(1 << a);
+    values[a] = **given[a];
+  }
+  return axes;
+}
+
 glm::vec3 mix(glm::vec3 base, glm::vec3 value, std::uint8_t axes) {
   for (int a = 0; a < 3; ++a)
     if (axes & (1 << a)) base[a] = value[a];
@@ -224,22 +238,10 @@ void TweenSystem::add(GameObject& object, TransformOp op, const TweenArgs& args)
   tw.timing = timingOf(object, name, args.time, args.delay, args.ease, args.loop);
   tw.object = Ref<GameObject>(object);
   tw.id = &object;
-  Call& call = tw.call;
-  call.op = static_cast<std::uint8_t>(op);
-  call.isLocal = args.isLocal;
-  call.time = args.time;
-  call.delay = args.delay;
-  call.ease = args.ease;
-  call.loop = args.loop;
-  const std::optional<float>* given[] = {&args.x, &args.y, &args.z};
-  static constexpr const char* axisNames[] = {"x", "y", "z"};
-  for (int a = 0; a < 3; ++a) {
-    if (!*given[a]) continue;
-    requireFinite(object, name, axisNames[a], **given[a]);
-    call.axes |= static_cast<std::uint8_t>(1 << a);
-    call.values[a] = **given[a];
-  }
-  tw.axes = call.axes;
+  tw.call = Call{.op = static_cast<std::uint8_t>(op), .isLocal = args.isLocal, .time = args.time,
+                 .delay = args.delay, .ease = args.ease, .loop = args.loop};
+  tw.call.axes = givenAxes(object, name, args, tw.call.values);
+  tw.axes = tw.call.axes;
   switch (op) {
     case TransformOp::moveTo:
     case TransformOp::moveFrom:
@@ -263,7 +265,7 @@ void TweenSystem::add(GameObject& object, TransformOp op, const TweenArgs& args)
   if (op == TransformOp::moveFrom || op == TransformOp::scaleFrom) {
     Transform& t = object.transform();
     tw.to = tw.read(t);
-    tw.write(t, mix(tw.to, call.values, call.axes));
+    tw.write(t, mix(tw.to, tw.call.values, tw.call.axes));
     tw.axes = kAllAxes;
   }
   transforms_.waiting.push_back(std::move(tw));
@@ -277,13 +279,8 @@ void TweenSystem::add(GameObject& object, FadeOp op, const FadeArgs& args) {
   tw.object = Ref<GameObject>(object);
   tw.id = &object;
   tw.kind = kindFade;
-  tw.call.op = static_cast<std::uint8_t>(op);
-  tw.call.axes = 1;
-  tw.call.values.x = args.alpha;
-  tw.call.time = args.time;
-  tw.call.delay = args.delay;
-  tw.call.ease = args.ease;
-  tw.call.loop = args.loop;
+  tw.call = Call{.op = static_cast<std::uint8_t>(op), .axes = 1, .values = {args.alpha, 0.0f, 0.0f},
+                 .time = args.time, .delay = args.delay, .ease = args.ease, .loop = args.loop};
   tw.renderer = object.getComponent<MeshRenderer>();
   tw.graphic = object.getComponent<Graphic>();
   tw.textMesh = object.getComponent<TextMesh>();
