@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,7 @@ namespace {
 
 // Past this many newcomers a full sort beats sliding each one into place.
 constexpr std::size_t insertionSortLimit = 32;
+constexpr float nowhere = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -89,6 +91,8 @@ void Physics::refreshProxies() {
     Slot& s = slots_[p.slot];
     s.shape = s.collider->worldShape();
     p.box = s.shape.bounds();
+    // A pose gone to NaN sorts last and meets nothing, instead of upsetting the sort.
+    if (!(p.box.min.x <= p.box.max.x)) p.box = Aabb{glm::vec3(nowhere), glm::vec3(-nowhere)};
     p.trigger = s.collider->isTrigger;
   }
 }

@@ -71,7 +71,7 @@ float boxEntry(const WorldShape& s, glm::vec3 origin, glm::vec3 dir) {
 std::optional<float> rayEntry(const WorldShape& shape, glm::vec3 origin, glm::vec3 dir, float maxDistance) {
   if (shape.contains(origin)) return std::nullopt;
   const float t = shape.kind == WorldShape::Kind::box ? boxEntry(shape, origin, dir) : capsuleEntry(shape, origin, dir);
-  if (t == none || t > maxDistance) return std::nullopt;
+  if (t == none || !(t <= maxDistance)) return std::nullopt;
   return t;
 }
 
