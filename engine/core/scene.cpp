@@ -81,9 +81,10 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& object) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
+  // Scene changes release roots from the back: search from there.
+  auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& r) { return r.get() == &object; });
   std::unique_ptr<GameObject> owned = std::move(*it);
-  roots_.erase(it);
+  roots_.erase(std::next(it).base());
   return owned;
 }
 
