@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 
@@ -101,8 +100,10 @@ glm::vec3 Transform::lossyScale() const {
 
 const glm::mat4& Transform::localToWorld() const {
   if (!dirty_) return world_;
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
+  // Rotation columns scaled, then the translation: one matrix, no products.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                  glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
   Transform* par = parent();
   world_ = par ? par->localToWorld() * local : local;
   dirty_ = false;
