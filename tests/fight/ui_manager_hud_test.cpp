@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/art.h"
+#include "tests/fight/game_manager_fixture.h"
+
+namespace {
+
+using Hud = FightScene;
+
+TEST_F(Hud, OpensOnACleanScreen) {
+  enterFight();
+  EXPECT_TRUE(shown("PlayAreaUi"));
+  for (const char* hidden : {"LevelComplete", "LevelFail", "PauseUi", "ExitUi", "StoryUi", "SkipLevelPopUp"})
+    EXPECT_FALSE(shown(hidden)) << hidden;
+  for (const auto& star : ui().stars) EXPECT_FALSE(star->enabled());
+  for (const auto& star : ui().levelCompleteStars) EXPECT_FALSE(star->enabled());
+  EXPECT_EQ(ui().scoreBarDown->fillAmount(), 0.0f);
+}
+
+TEST_F(Hud, CountsInPlainNumbers) {
+  enterFight();
+  EXPECT_EQ(ui().hits->text, "Hits :  0");
+  EXPECT_EQ(ui().target->text, "Target :  3");
+  gm().currentScore = 1250;
+  gm().currentHits = 12;
+  gm().currentTargetCount = 2;
+  engine.step(frame);
+  EXPECT_EQ(ui().score->text, "1250");
+  EXPECT_EQ(ui().hits->text, "Hits :  12");
+  EXPECT_EQ(ui().target->text, "Target :  2");
+}
+
+// The button shows the muted speaker while muted and the sounding one while
+// sound plays.
+TEST_F(Hud, TheSoundButtonSwitchesTheWholeGame) {
+  enterFight();
+  EXPECT_EQ(ui().soundTarget->sprite, ui().soundOff);
+  press("SoundButton");
+  EXPECT_EQ(engine.audio().listenerVolume(), 0.0f);
+  EXPECT_TRUE(StaticVariables::soundVal);
+  EXPECT_EQ(ui().soundTarget->sprite, art::speakerOff());
+  press("SoundButton");
+  EXPECT_EQ(engine.audio().listenerVolume(), 1.0f);
+  EXPECT_FALSE(StaticVariables::soundVal);
+  EXPECT_EQ(ui().soundTarget->sprite, art::speakerOn());
+}
+
+TEST_F(Hud, PausesAndResumes) {
+  enterFight();
+  press("PauseButton");
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  EXPECT_TRUE(shown("PauseUi"));
+  press("ResumeButton");
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_FALSE(shown("PauseUi"));
+  EXPECT_EQ(GameConfigs::mee, nullptr) << "no broker in this launch, and the pause still works";
+}
+
+TEST_F(Hud, TheResultPagesLeadOnThroughTheLoadingScreen) {
+  struct Case {
+    bool win;
+    const char* button;
+    const char* destination;
+  };
+  const Case cases[] = {
+      {true, "CompleteNextButton", "Loading:ThemeSelection"},
+      {true, "CompleteReplayButton", "Loading:LevelSelection"},
+      {true, "CompleteMenuButton", "Loading:NewMenu"},
+      {false, "FailReplayButton", "Loading:LevelSelection"},
+      {false, "FailMenuButton", "Loading:NewMenu"},
+  };
+  for (const Case& c : cases) {
+    enterFight();
+    if (c.win) {
+      gm().OnlevelComplete();
+    } else {
+      gm().OnLevelFail();
+    }
+    run(4.0f);
+    press(c.button);
+    engine.step(frame);
+    EXPECT_EQ(destination(), c.destination) << c.button;
+  }
+}
+
+}  // namespace
