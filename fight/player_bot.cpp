@@ -1,5 +1,6 @@
 #include "fight/player_bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -18,6 +19,8 @@ constexpr int botFinger = 7;
 // Kicks and punches land when the enemy stands this close along the fight line.
 constexpr float reach = 1.7f;
 constexpr float swipeLength = 220.0f;
+constexpr float reactionMin = 0.15f;
+constexpr float reactionSpread = 0.45f;
 
 bool fightRunning() {
   const GameManager* gm = GameManager::_instance;
@@ -49,10 +52,26 @@ PlayerBot::PlayerBot(std::uint64_t seed) : random_(seed) {}
 void PlayerBot::beforeFrame() {
   if (eng::input().hasPendingEvents() || !fightRunning()) return;
   // A gesture made during the lock would be dropped, so the bot waits it out.
-  if (CharacterControl::_instance->takenSwipe) return;
+  const float now = eng::time().now();
+  if (CharacterControl::_instance->takenSwipe) {
+    wasLocked_ = true;
+    return;
+  }
+  if (wasLocked_) {
+    wasLocked_ = false;
+    reactFrom(now);
+  }
+  const bool enemyNear = enemyInReach(*CharacterControl::_instance) != nullptr;
+  if (enemyNear && !enemyWasNear_) reactFrom(now);
+  enemyWasNear_ = enemyNear;
+  if (now < readyAt_) return;
   upward_ = false;
   const swipes gesture = choose();
   if (gesture != swipes::None) perform(gesture, upward_);
+}
+
+void PlayerBot::reactFrom(float now) {
+  readyAt_ = std::max(readyAt_, now + reactionMin + reactionSpread * static_cast<float>(random_() % 101) / 100.0f);
 }
 
 swipes PlayerBot::choose() {

@@ -26,8 +26,13 @@ class PlayerBot {
   swipes tutorialGesture();
   swipes fightGesture();
   void perform(swipes gesture, bool upward);
+  void reactFrom(float now);
 
   std::mt19937_64 random_;
   int gestures_ = 0;
+  // Like a player, the bot takes a moment to react once the fighter is free.
+  float readyAt_ = 0.0f;
+  bool wasLocked_ = true;
+  bool enemyWasNear_ = false;
   bool upward_ = false;  // the next swipe goes diagonally up
 };
