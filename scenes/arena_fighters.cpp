@@ -38,6 +38,8 @@ eng::GameObject& hitBox(eng::GameObject& limb, bool enemy, bool leg) {
   eng::GameObject& box = limb.createChild("HitBox");
   auto& trigger = box.addComponent<eng::BoxCollider>();
   trigger.isTrigger = true;
+  // An enemy's fists are armed by its attacks, not while it walks about.
+  trigger.setEnabled(!enemy);
   trigger.size = leg ? glm::vec3{0.22f, 0.2f, 0.32f} : glm::vec3{0.22f};
   auto& hand = box.addComponent<HandCollider>();
   hand.enemy = enemy;
