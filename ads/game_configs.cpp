@@ -10,9 +10,10 @@ GameConfigs* GameConfigs::mee = nullptr;
 void GameConfigs::bindMethods(eng::Methods<GameConfigs>& m) { m.add("LoadMenu", &GameConfigs::LoadMenu); }
 
 // A second broker (the first scene entered again) gives way to the one that
-// already lives across loads.
+// already lives across loads, which leads on to the menu again.
 void GameConfigs::onCreate() {
   if (mee) {
+    mee->invoke("LoadMenu", mee->menuDelay);
     eng::destroy(gameObject());
     return;
   }

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/time/time.h"
+#include "fight/character_control.h"
+#include "menus/buttons.h"
+#include "scenes/boot_scenes.h"
+#include "tests/fight/game_manager_fixture.h"
+
+namespace {
+
+// A launch through the first scene, so the advertising broker lives across
+// the loads, and on into a fight.
+class FightButtons : public FightScene {
+ protected:
+  void SetUp() override {
+    FightScene::SetUp();
+    registerBootScenes(engine.scenes());
+    engine.scenes().loadScene("Boot");
+    engine.step(frame);
+    run(1.1f);
+    ASSERT_EQ(engine.scenes().currentSceneName(), "NewMenu");
+    enterFight();
+  }
+  void call(const std::string& handler) { hud.buttons->method(handler).plain(*hud.buttons); }
+  void backKey() {
+    engine.input().keyPressed(eng::Key::Escape);
+    engine.step(frame);
+  }
+  const std::vector<std::string>& requests() { return GameConfigs::mee->requests; }
+  float timeScale() { return engine.time().timeScale(); }
+};
+
+TEST_F(FightButtons, AskForTheirAdvertisementBeforeLeaving) {
+  struct Case {
+    const char* handler;
+    std::vector<std::string> requests;
+    const char* destination;
+  };
+  const Case cases[] = {
+      {"OnMenuClick", {"ad menu"}, "Loading:NewMenu"},
+      {"LevelCompleteNext", {"ad levelcomplete"}, "Loading:ThemeSelection"},
+      {"OnReplay", {"ad levelfail"}, "Loading:LevelSelection"},
+      {"OnMultiPLayerClick", {}, "MultiPlayer"},
+  };
+  for (const Case& c : cases) {
+    enterFight();
+    GameConfigs::mee->requests.clear();
+    call(c.handler);
+    EXPECT_EQ(requests(), c.requests) << c.handler;
+    EXPECT_EQ(engine.scenes().currentSceneName(), "Fight") << "the request returned before the way out";
+    engine.step(frame);
+    EXPECT_EQ(destination(), c.destination) << c.handler;
+  }
+}
+
+TEST_F(FightButtons, PauseAsksForItsAdvertisementAndFreezesTime) {
+  call("OnPauseClick");
+  EXPECT_EQ(requests(), std::vector<std::string>{"ad pause"});
+  EXPECT_EQ(timeScale(), 0.0f);
+  EXPECT_TRUE(shown("PauseUi"));
+}
+
+TEST_F(FightButtons, TheBackKeyUnpauses) {
+  call("OnPauseClick");
+  backKey();
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_FALSE(shown("PauseUi"));
+  EXPECT_FALSE(shown("ExitUi"));
+}
+
+TEST_F(FightButtons, TheBackKeyOffersTheExitOnlyAfterTheTutorialAndWhileTheFightIsOpen) {
+  backKey();
+  EXPECT_FALSE(shown("ExitUi")) << "tutorial not completed yet";
+  engine.prefs().setString("tutoComplete", "true");
+  backKey();
+  EXPECT_TRUE(shown("ExitUi"));
+  EXPECT_EQ(timeScale(), 0.0f);
+  backKey();
+  EXPECT_TRUE(shown("ExitUi"));
+  EXPECT_EQ(timeScale(), 0.0f);
+  press("ExitNoButton");
+  EXPECT_FALSE(shown("ExitUi"));
+  EXPECT_EQ(timeScale(), 1.0f);
+  for (bool win : {true, false}) {
+    enterFight();
+    if (win) {
+      gm().OnlevelComplete();
+    } else {
+      gm().OnLevelFail();
+    }
+    backKey();
+    EXPECT_FALSE(shown("ExitUi")) << (win ? "after a win" : "after a loss");
+  }
+}
+
+TEST_F(FightButtons, TheStorysNextButtonClosesTheFightsStory) {
+  ui().storyUi->setActive(true);
+  engine.time().setTimeScale(0.0f);
+  press("StoryNextButton");
+  EXPECT_FALSE(shown("StoryUi"));
+  EXPECT_EQ(timeScale(), 1.0f);
+}
+
+// With the menu stage's controller registered the shared buttons serve it,
+// and the fight's own panels are left alone.
+TEST_F(FightButtons, ServeTheMenuStageWhenItsControllerIsRegistered) {
+  eng::GameObject& menuStory = engine.activeScene().createObject("MenuStory");
+  MenuManager& menu = engine.activeScene().createObject("MenuManager").addComponent<MenuManager>();
+  menu.storyUi = menuStory;
+  ASSERT_EQ(MenuManager::_instance, &menu);
+  ui().storyUi->setActive(true);
+  press("StoryNextButton");
+  EXPECT_FALSE(menuStory.activeSelf());
+  EXPECT_TRUE(shown("StoryUi"));
+  press("SoundButton");
+  EXPECT_FALSE(StaticVariables::soundVal) << "the fight's switch was not pressed";
+}
+
+TEST_F(FightButtons, TheMoveButtonsNudgeTheFighterOnlyUnderItsOwnControl) {
+  CharacterControl& player = engine.activeScene().createObject("Player").addComponent<CharacterControl>();
+  player.target = {1.0f, 0.0f, 0.0f};
+  call("OnMoveRightDown");
+  EXPECT_EQ(player.target.x, 1.0f);
+  player.isMineControl = true;
+  call("OnMoveRightDown");
+  call("OnMoveRightUp");
+  EXPECT_FLOAT_EQ(player.target.x, 1.1f);
+  call("OnMoveLeftDown");
+  call("OnMoveLeftDown");
+  call("OnMoveLeftUp");
+  EXPECT_FLOAT_EQ(player.target.x, 0.9f);
+}
+
+}  // namespace
