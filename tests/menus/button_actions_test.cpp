@@ -33,6 +33,10 @@ class Actions : public ::testing::Test {
       s.createObject("Themes");
       s.createObject("Levels");
     });
+    enterScreen();
+  }
+  // The screen again, after a press has left it.
+  void enterScreen() {
     engine.scenes().loadScene("Screen");
     engine.step(frame);
   }
@@ -81,6 +85,7 @@ TEST_F(Actions, AsksForTheAdvertisementsOfItsPlacementsAndNothingMore) {
 TEST_F(Actions, HomeAndStoreGoThroughTheLoadingScreen) {
   actions->Home();
   EXPECT_EQ(destination(), "NewMenu");
+  enterScreen();
   actions->Store();
   EXPECT_EQ(destination(), "Store");
 }
