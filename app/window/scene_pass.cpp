@@ -26,6 +26,10 @@ namespace {
 constexpr int kMaxLights = 4;
 constexpr int kTextPixels = 64;  // 3D texts are drawn at this size, then scaled into the world
 
+// Lit per vertex: key and fill lights, a sky-to-ground ambient and a faint
+// rim that keeps the fighters apart from a dark arena. The fighters are made
+// of small parts, so per-vertex light looks the same as per-pixel light and
+// leaves a software renderer its frame rate.
 const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,46 +37,43 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Key and fill lights, a sky-to-ground ambient and a faint rim that keeps the
-// fighters apart from a dark arena.
-const char* const kFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uLightDirections[4];
 uniform vec3 uLightColors[4];
 uniform int uLightCount;
 uniform float uAmbient;
 uniform vec3 uCameraPosition;
+out vec3 vLight;
+out float vRim;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 toEye = normalize(uCameraPosition - world.xyz);
+  if (dot(n, toEye) < 0.0) n = -n;
+  vec3 light = uAmbient * mix(vec3(0.55, 0.52, 0.5), vec3(1.0, 1.0, 1.05), 0.5 + 0.5 * n.y);
+  for (int i = 0; i < 4; ++i) {
+    if (i < uLightCount) light += uLightColors[i] * max(dot(n, uLightDirections[i]), 0.0);
+  }
+  float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
+  vLight = light;
+  vRim = edgeOn * edgeOn * edgeOn * 0.25;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vLight;
+in float vRim;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
 uniform float uLit;
 out vec4 outColor;
 void main() {
   vec4 base = texture(uTexture, vUv) * uColor;
-  vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
-  if (dot(n, toEye) < 0.0) n = -n;
-  vec3 light = uAmbient * mix(vec3(0.55, 0.52, 0.5), vec3(1.0, 1.0, 1.05), 0.5 + 0.5 * n.y);
-  for (int i = 0; i < 4; ++i) {
-    if (i >= uLightCount) break;
-    light += uLightColors[i] * max(dot(n, uLightDirections[i]), 0.0);
-  }
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.25;
-  vec3 shaded = base.rgb * light + vec3(rim);
+  vec3 shaded = base.rgb * vLight + vec3(vRim);
   outColor = vec4(mix(base.rgb, shaded, uLit), base.a);
 }
 )";
@@ -120,8 +121,11 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   gather(engine.persistentScene());
 
   const View view = viewOf(*camera, static_cast<float>(width) / static_cast<float>(height));
-  for (Item& item : transparent_)
-    item.depth = (view.view * glm::vec4(item.filter->transform().position(), 1.0f)).z;
+  // Near to far for solid things, so hidden pixels are skipped early; far to
+  // near for see-through ones, so they blend over what is behind them.
+  for (std::vector<Item>* items : {&opaque_, &transparent_})
+    for (Item& item : *items) item.depth = (view.view * glm::vec4(item.filter->transform().position(), 1.0f)).z;
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
