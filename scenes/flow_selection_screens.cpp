@@ -6,7 +6,7 @@
 #include "menus/button_actions.h"
 #include "progress/levels_locks_check.h"
 #include "progress/selection_strip.h"
-#include "progress/static_variables.h"
+#include "progress/level_table.h"
 #include "progress/theme_lock_check.h"
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
@@ -60,10 +60,10 @@ void themeCard(eng::GameObject& page, ButtonActions& actions, int theme) {
 }
 
 std::string levelInfo(int number) {
-  const auto& table = StaticVariables::_levelsData;
-  if (!table || number < 1 || number > static_cast<int>(table->size())) return "";
-  const levelsData& level = (*table)[static_cast<std::size_t>(number - 1)];
-  return std::to_string(level.target) + " enemies, " + std::to_string(level.reward) + " coins";
+  if (!levelTableLoaded() || number < 1 || number > static_cast<int>(levelTable().size())) return "";
+  const levelsData& level = levelTable()[static_cast<std::size_t>(number - 1)];
+  return std::to_string(level.target) + (level.target == 1 ? " enemy, " : " enemies, ") + std::to_string(level.reward) +
+         " coins to win";
 }
 
 void levelCard(eng::GameObject& page, ButtonActions& actions, int theme, int level) {
