@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
 #include "engine/look/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "fight/character_control.h"
@@ -54,6 +55,12 @@ EnemyCharacter& FightRing::enemy(float x, bool animated) {
   auto& e = o.addComponent<EnemyCharacter>();
   e.player = fighterObject;
   e.bodyCollider = &o.addComponent<eng::CapsuleCollider>();
+  for (auto* hand : {&e.handcollider1, &e.handCollider2}) {
+    auto& box = o.createChild("Hand").addComponent<eng::BoxCollider>();
+    box.isTrigger = true;
+    box.setEnabled(false);
+    *hand = &box;
+  }
   if (animated) {
     eng::GameObject& model = o.createChild("Model");
     model.addComponent<eng::Animator>().controller = enemyParameters();
@@ -66,4 +73,9 @@ EnemyCharacter& FightRing::enemy(float x, bool animated) {
 
 void FightRing::frames(int count) {
   for (int i = 0; i < count; ++i) engine->step(1.0f / 60.0f);
+}
+
+void FightRing::seconds(float s) {
+  const double until = eng::time().exactNow() + s;
+  while (eng::time().exactNow() < until) engine->step(1.0f / 60.0f);
 }

@@ -22,7 +22,8 @@ struct FightRing {
   // `animated` it carries an animator with the enemy parameters on "Model".
   EnemyCharacter& enemy(float x, bool animated = false);
   void frames(int count);
-  void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  // Frames until `s` seconds of game time have passed, whatever the time scale.
+  void seconds(float s);
 
   std::unique_ptr<eng::Engine> engine;
   GameManager* referee = nullptr;
