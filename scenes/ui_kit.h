@@ -21,7 +21,7 @@ namespace kit {
 // anchor to anchorMax), its pivot, size and anchored position, in canvas units.
 struct Place {
   glm::vec2 anchor{0.5f};
-  std::optional<glm::vec2> anchorMax;
+  std::optional<glm::vec2> anchorMax = std::nullopt;
   glm::vec2 pivot{0.5f};
   glm::vec2 size{100.0f};
   glm::vec2 pos{0.0f};
