@@ -57,7 +57,7 @@ void TutorialManager::showStep(direcctionForTuto direction, const char* instruct
   _direction = direction;
   setText(instruction, true);
   showArrow(arrow);
-  if (arrow) _arrow->transform().setLocalEulerAngles({rx, ry, rz});
+  if (arrow && _arrow) _arrow->transform().setLocalEulerAngles({rx, ry, rz});
   tutoDone = false;
   number += 1;
 }
