@@ -2,8 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -13,7 +16,9 @@ struct Mix_Chunk;
 // Real sound through SDL_mixer. Each source's own clip (the music, a looping
 // sound) plays on a channel of its own, so playing it again replaces it;
 // one-shot effects overlap on the remaining channels, the oldest giving way
-// when all are busy. Clips come from the synthesiser when the device opens.
+// when all are busy. The synthesiser makes the clips on a worker thread, so
+// the first frame does not wait for the music: a source's clip asked for
+// before it is made starts as soon as it is.
 class MixerAudioBackend : public eng::AudioBackend {
  public:
   // The mixer, or silence (with one line on stderr) when no sound device opens.
@@ -37,12 +42,15 @@ class MixerAudioBackend : public eng::AudioBackend {
   };
 
   MixerAudioBackend() = default;
-  void makeClips(int rate);
-  const Clip* findClip(const std::string& name);
+  void makeClips(const std::stop_token& stop, int rate);
+  void start(const eng::AudioEvent& event, const Clip& clip);
   int sourceChannel(int sourceId);
 
+  std::mutex mutex_;  // the worker adds clips while the game plays them
   std::map<std::string, Clip> clips_;
+  std::map<int, eng::AudioEvent> waiting_;  // by source: its clip was not made yet
   std::set<std::string> unknownReported_;
   std::map<int, int> channelOfSource_;
   int nextSourceChannel_ = 0;
+  std::jthread maker_;
 };

@@ -175,7 +175,7 @@ void normalise(std::vector<float>& samples, float peak) {
   for (float& s : samples) s = std::tanh(s * k * 1.2f) / std::tanh(1.2f);
 }
 
-std::vector<float> finished(Track& t, float peak = 0.85f) {
+std::vector<float> finished(Track& t, float peak = 0.7f) {
   normalise(t.samples, peak);
   return std::move(t.samples);
 }
@@ -228,7 +228,7 @@ std::vector<float> weaponBlow(float rate) {
 std::vector<float> voice(float rate, float seconds, float from, float to, Vowel vowel) {
   Track t(rate, seconds);
   grunt(t, 0.0f, seconds, from, to, vowel, 1.0f);
-  return finished(t, 0.75f);
+  return finished(t, 0.65f);
 }
 
 std::vector<float> death(float rate, float seconds, float from, float to) {
@@ -237,7 +237,7 @@ std::vector<float> death(float rate, float seconds, float from, float to) {
   thump(t, 0.0f, 110.0f, 35.0f, 0.3f, 0.7f);
   grunt(t, 0.03f, seconds, from, to, {550.0f, 950.0f}, 1.0f);
   burst(t, 0.0f, seconds * 0.6f, 260.0f, 0.5f, noise);
-  return finished(t, 0.8f);
+  return finished(t, 0.7f);
 }
 
 // --- the level's end ---
@@ -252,7 +252,7 @@ std::vector<float> fanfare(float rate) {
     note(t, {start, last ? 0.7f : 0.1f, midiHz(rising[i] - 12), 0.35f, Wave::triangle, last ? 0.5f : 0.04f});
   }
   for (int chordNote : {60, 64, 67}) note(t, {0.33f, 0.8f, midiHz(chordNote), 0.22f, Wave::saw, 0.5f, 1800.0f});
-  return finished(t, 0.8f);
+  return finished(t, 0.7f);
 }
 
 std::vector<float> sadTrombone(float rate) {
@@ -265,7 +265,7 @@ std::vector<float> sadTrombone(float rate) {
     note(t, {start, held, midiHz(falling[i] - 12), 0.6f, Wave::saw, 0.3f, 900.0f});
     note(t, {start, held, midiHz(falling[i] - 24), 0.3f, Wave::triangle, 0.3f});
   }
-  return finished(t, 0.8f);
+  return finished(t, 0.7f);
 }
 
 // --- music: a step sequencer of drums, bass, chords and a lead ---
@@ -336,7 +336,7 @@ std::vector<float> music(float rate, const Song& s) {
   Noise noise;
   drums(t, s, noise);
   bassAndChords(t, s);
-  return finished(t, 0.6f);
+  return finished(t, 0.45f);
 }
 
 const Song kMenuSong{112.0f,
