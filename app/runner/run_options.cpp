@@ -64,7 +64,8 @@ const std::map<std::string_view, Setter>& valued() {
          if (v.empty()) bad("--scene", v, "a scene name");
          o.scene = v;
        }},
-      {"--level", [](RunOptions& o, std::string_view v) { o.level = atLeast<int>("--level", v, 0, "a level number 0 or more"); }},
+      {"--level",
+       [](RunOptions& o, std::string_view v) { o.level = atLeast<int>("--level", v, 0, "a level number 0 or more"); }},
       {"--seed", [](RunOptions& o, std::string_view v) {
          const std::optional<std::uint64_t> n = number<std::uint64_t>(v);
          if (!n) bad("--seed", v, "a whole number 0 or more");
@@ -75,8 +76,14 @@ const std::map<std::string_view, Setter>& valued() {
          if (o.dt <= 0.0f) bad("--dt", v, "a frame time in seconds above 0");
        }},
       {"--size", parseSize},
-      {"--seconds", [](RunOptions& o, std::string_view v) { o.seconds = atLeast<double>("--seconds", v, 0.0, "a number of seconds 0 or more"); }},
-      {"--frames", [](RunOptions& o, std::string_view v) { o.frames = atLeast<long long>("--frames", v, 0, "a number of frames 0 or more"); }},
+      {"--seconds",
+       [](RunOptions& o, std::string_view v) {
+         o.seconds = atLeast<double>("--seconds", v, 0.0, "a number of seconds 0 or more");
+       }},
+      {"--frames",
+       [](RunOptions& o, std::string_view v) {
+         o.frames = atLeast<long long>("--frames", v, 0, "a number of frames 0 or more");
+       }},
       {"--prefs", [](RunOptions& o, std::string_view v) {
          if (v.empty()) bad("--prefs", v, "a file path or :memory:");
          o.prefs = v;
@@ -102,7 +109,10 @@ const std::map<std::string_view, Setter>& valued() {
          if (v.empty()) bad("--screenshot", v, "a file path");
          o.screenshot = v;
        }},
-      {"--at", [](RunOptions& o, std::string_view v) { o.screenshotAt = atLeast<double>("--at", v, 0.0, "a number of seconds 0 or more"); }},
+      {"--at",
+       [](RunOptions& o, std::string_view v) {
+         o.screenshotAt = atLeast<double>("--at", v, 0.0, "a number of seconds 0 or more");
+       }},
   };
   return table;
 }

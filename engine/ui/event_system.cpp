@@ -175,7 +175,8 @@ glm::vec2 screenPointOf(const GameObject& object) {
   const Canvas* canvas = rootCanvasOf(object);
   if (!rt || !canvas) throw std::invalid_argument(object.path() + " is not a UI element on a canvas");
   const glm::vec4 r = rt->rect();
-  const glm::vec4 centre = object.transform().localToWorld() * glm::vec4(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0.0f, 1.0f);
+  const glm::vec4 local(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0.0f, 1.0f);
+  const glm::vec4 centre = object.transform().localToWorld() * local;
   return glm::vec2(centre) * canvas->scaleFactor();
 }
 
