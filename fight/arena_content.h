@@ -13,7 +13,21 @@
 
 // What a designer tunes about the four arenas: their looks, the enemy kinds'
 // clothes and pace, and the five level layouts of each arena with their
-// spawn markers, start points and camera poses.
+// spawn markers, start points and camera poses. content/arenas.json holds:
+//   "weapons": weapon names (at least 5; armed enemies draw one of the first 5)
+//   "kinds": {"_enemy1".."_enemy5": {"textures": [cloth...]}}, the fat kind
+//            also "shirts", one per texture; a cloth is
+//            {"a": "#rrggbb", "b": "#rrggbb", "stripes": n, "checks": bool}
+//   "arenas": four, in order, each {"scene": "SS_LevelN", "title", "look":
+//            {floorA, floorB, wall, prop, sky, keyLight, fillLight colours},
+//            "cameraPoses": [{"position": [x,y,z], "rotation": [degrees]}],
+//            "templates": {kind: {"minDistancePlayer" (0..2), "speed"}},
+//            "levels": five {"startPoint": [x,y,z] (the fighter's origin,
+//            0.8 above the floor), "camera": pose index, "markers": [...]}}
+//   a marker: {"type", "fromRight", "withWeapon", "hitPower", "canGoBackFor",
+//            "y", "z", "waitTime", "selectedTexture", "selectedWeapon"}
+// Every field is required and unknown fields are errors, so a typo never
+// passes for a default. Levels and markers are numbered from 1 in messages.
 
 // A striped or checked cloth, drawn at start-up.
 struct ClothSpec {
