@@ -7,7 +7,6 @@
 #include "engine/core/engine.h"
 #include "engine/look/mesh_filter.h"
 #include "engine/look/mesh_renderer.h"
-#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/pref_store.h"
@@ -75,26 +74,9 @@ void EnemyCharacter::dress() {
   if (weapon) weapon->mesh = roster.weaponMeshes.at(static_cast<std::size_t>(selectedWeapon));
   const auto t = static_cast<std::size_t>(selectedTextureType);
   if (mat) mat->mainTexture = roster.texturesOf(_type).at(t);
-  bool hideExtra = false;
-  switch (_type) {
-    case enemyType::_enemy1:
-      break;
-    case enemyType::_enemy2:
-      hideExtra = t == 1 || t == 2;
-      break;
-    case enemyType::_enemy3:
-      hideExtra = t == 2;
-      break;
-    case enemyType::_enemy4:
-      hideExtra = t == 1;
-      break;
-    case enemyType::_enemy5:
-      if (extraMesh)
-        if (auto* shirt = extraMesh->getComponent<eng::MeshRenderer>()) shirt->material().mainTexture = roster._enemy5Shirts.at(t);
-      hideExtra = t == 1;
-      break;
-  }
-  if (hideExtra && extraMesh) extraMesh->setActive(false);
+  if (_type == enemyType::_enemy5 && extraMesh)
+    if (auto* shirt = extraMesh->getComponent<eng::MeshRenderer>()) shirt->material().mainTexture = roster._enemy5Shirts.at(t);
+  if (hidesExtraMesh(_type, selectedTextureType) && extraMesh) extraMesh->setActive(false);
 }
 
 void EnemyCharacter::update() {
@@ -118,27 +100,7 @@ void EnemyCharacter::update() {
 }
 
 void EnemyCharacter::movementStep() {
-  if (dead) return;
-  eng::Transform& t = transform();
-  const glm::vec3 pos = t.position();
-  target.y = pos.y;
-  const float r = glm::distance(pos, target);
-  if (r > 0.5f) {
-    const bool towardPlayer = fromLeft ? target.x > pos.x : target.x < pos.x;
-    const char* run = towardPlayer ? "Run" : "BackRun";
-    if (_self && !_self->getBool(run)) {
-      _state = enemycharacterState::run;
-      _self->setBool(run, true);
-    }
-  } else if (_self) {
-    for (const char* run : {"Run", "BackRun"}) {
-      if (!_self->getBool(run)) continue;
-      _state = enemycharacterState::idle;
-      currentTime = eng::time().now();
-      _self->setBool(run, false);
-    }
-  }
-  t.setPosition(eng::moveTowards(pos, target, speed * eng::time().deltaTime()));
+  if (!dead) legs_.step(transform(), target, fromLeft, speed, _self.get(), _state, currentTime);
 }
 
 void EnemyCharacter::attackDecision() {
@@ -191,17 +153,7 @@ void EnemyCharacter::GotHit(kicks _kick, float damage) {
     die(_kick);
     return;
   }
-  switch (_kick) {
-    case kicks::LegMiddle3:
-      _hitReact = HitReaction::OnStomockHeavy1;
-      break;
-    case kicks::ToCenterPoint:
-      _hitReact = HitReaction::OncenterPoint;
-      break;
-    default:
-      _hitReact = HitReaction::OnHeadHeavy3;
-      break;
-  }
+  _hitReact = reactionTo(_kick);
   SetColliders(false);
   if (_self) {
     _self->setInteger("SelectedReactNumber", static_cast<int>(_hitReact));
@@ -215,18 +167,15 @@ void EnemyCharacter::die(kicks kick) {
   SetColliders(false);
   invoke("After2", 0.5f);
   AudioManager::playEffect(&AudioManager::enemyDie);
-  int deathNumber = 0;
-  if (kick == kicks::BackFlipHit || kick == kicks::FinishMoveHands) deathNumber = 1;
-  if (kick == kicks::ToCenterPoint) deathNumber = 2;
   if (_self) {
-    _self->setInteger("SelectedDeadNumber", deathNumber);
+    _self->setInteger("SelectedDeadNumber", deathNumberFor(kick));
     _self->setTrigger("Dead");
-    _self->setBool("Run", false);
   }
+  legs_.stopRunning(_self.get());
   dead = true;
   if (CharacterControl* fighter = CharacterControl::_instance) fighter->selectedEnemyHealth = 0.0f;
   if (bodyCollider) bodyCollider->setEnabled(false);
-  invoke("AfterDead", kick == kicks::ToCenterPoint ? 4.0f : 2.0f);
+  invoke("AfterDead", fadeDelayFor(kick));
 }
 
 void EnemyCharacter::GiveHit() {

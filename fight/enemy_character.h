@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "fight/enemy_enums.h"
+#include "fight/enemy_legs.h"
 #include "fight/kicks.h"
 
 namespace eng {
@@ -80,4 +81,5 @@ class EnemyCharacter : public eng::Behaviour<EnemyCharacter> {
   float besidePlayer(float offset) const;
   glm::vec3 playerPosition() const;
 
+  EnemyLegs legs_;
 };

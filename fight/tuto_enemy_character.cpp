@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/look/mesh_filter.h"
 #include "engine/look/mesh_renderer.h"
-#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "fight/character_control.h"
@@ -40,26 +39,9 @@ void TutoEnemyCharacter::dress() {
   const auto t = static_cast<std::size_t>(selectedTextureType);
   if (mainMesh)
     if (auto* body = mainMesh->getComponent<eng::MeshRenderer>()) body->material().mainTexture = roster.texturesOf(_type).at(t);
-  bool hideExtra = false;
-  switch (_type) {
-    case enemyType::_enemy1:
-      break;
-    case enemyType::_enemy2:
-      hideExtra = t == 1 || t == 2;
-      break;
-    case enemyType::_enemy3:
-      hideExtra = t == 2;
-      break;
-    case enemyType::_enemy4:
-      hideExtra = t == 1;
-      break;
-    case enemyType::_enemy5:
-      if (extraMesh)
-        if (auto* shirt = extraMesh->getComponent<eng::MeshRenderer>()) shirt->material().mainTexture = roster._enemy5Shirts.at(t);
-      hideExtra = t == 1;
-      break;
-  }
-  if (hideExtra && extraMesh) extraMesh->setActive(false);
+  if (_type == enemyType::_enemy5 && extraMesh)
+    if (auto* shirt = extraMesh->getComponent<eng::MeshRenderer>()) shirt->material().mainTexture = roster._enemy5Shirts.at(t);
+  if (hidesExtraMesh(_type, selectedTextureType) && extraMesh) extraMesh->setActive(false);
 }
 
 void TutoEnemyCharacter::update() {
@@ -68,35 +50,14 @@ void TutoEnemyCharacter::update() {
 }
 
 void TutoEnemyCharacter::movementStep() {
-  if (dead) return;
-  eng::Transform& t = transform();
-  const glm::vec3 pos = t.position();
-  target.y = pos.y;
-  if (glm::distance(pos, target) > 0.5f) {
-    const bool towardPlayer = fromLeft ? target.x > pos.x : target.x < pos.x;
-    const char* run = towardPlayer ? "Run" : "BackRun";
-    if (_self && !_self->getBool(run)) {
-      _state = enemycharacterState::run;
-      _self->setBool(run, true);
-    }
-  } else if (_self) {
-    for (const char* run : {"Run", "BackRun"}) {
-      if (!_self->getBool(run)) continue;
-      _state = enemycharacterState::idle;
-      currentTime = eng::time().now();
-      _self->setBool(run, false);
-    }
-  }
-  t.setPosition(eng::moveTowards(pos, target, speed * eng::time().deltaTime()));
+  if (!dead) legs_.step(transform(), target, fromLeft, speed, _self.get(), _state, currentTime);
 }
 
 void TutoEnemyCharacter::GotHit(kicks _kick, float damage) {
   currentTime = eng::time().now();
   healthVal -= damage;
   if (healthVal > 0.0f) {
-    _hitReact = _kick == kicks::LegMiddle3      ? HitReaction::OnStomockHeavy1
-                : _kick == kicks::ToCenterPoint ? HitReaction::OncenterPoint
-                                                : HitReaction::OnHeadHeavy3;
+    _hitReact = reactionTo(_kick);
     if (_self) {
       _self->setInteger("SelectedReactNumber", static_cast<int>(_hitReact));
       _self->setTrigger("React");
@@ -105,18 +66,15 @@ void TutoEnemyCharacter::GotHit(kicks _kick, float damage) {
     target = {besidePlayer(minDistancePlayer), y, z};
     return;
   }
-  const int deathNumber = (_kick == kicks::BackFlipHit || _kick == kicks::FinishMoveHands) ? 1
-                          : _kick == kicks::ToCenterPoint                                  ? 2
-                                                                                           : 0;
   if (_self) {
-    _self->setInteger("SelectedDeadNumber", deathNumber);
+    _self->setInteger("SelectedDeadNumber", deathNumberFor(_kick));
     _self->setTrigger("Dead");
-    _self->setBool("Run", false);
   }
+  legs_.stopRunning(_self.get());
   dead = true;
   if (CharacterControl* fighter = CharacterControl::_instance) fighter->selectedEnemyHealth = 0.0f;
   if (bodyCollider) bodyCollider->setEnabled(false);
-  invoke("AfterDead", _kick == kicks::ToCenterPoint ? 4.0f : 2.0f);
+  invoke("AfterDead", fadeDelayFor(_kick));
 }
 
 // A dummy never strikes, counts nothing and leaves no roster behind.

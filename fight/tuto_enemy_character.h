@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "fight/enemy_enums.h"
+#include "fight/enemy_legs.h"
 #include "fight/kicks.h"
 
 namespace eng {
@@ -65,4 +66,5 @@ class TutoEnemyCharacter : public eng::Behaviour<TutoEnemyCharacter> {
   float besidePlayer(float offset) const;
 
   bool fromLeft = false;
+  EnemyLegs legs_;
 };
