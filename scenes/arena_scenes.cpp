@@ -152,15 +152,20 @@ const ArenaContent& loadedContent() {
 
 }  // namespace
 
-void buildArenaScene(eng::Scene& scene, const ArenaContent& content, int arenaIndex) {
+eng::BuildTask buildArenaInSteps(eng::Scene& scene, const ArenaContent& content, int arenaIndex) {
   const ArenaSpec& arena = content.arenas.at(static_cast<std::size_t>(arenaIndex));
+  // The camera carries the effects source, so it comes before the audio manager.
   CameraEffect& camera = fightCamera(scene, arena);
   buildAudioManager(scene);
+  co_yield 0.1f;
   buildArenaStage(scene, arena);
+  co_yield 0.3f;
   const PlayerFighter player = buildPlayerFighter(scene);
   camera.target = player.cameraTarget;
+  co_yield 0.5f;
   const FightHud hud = buildFightHud(scene, sceneValues(arenaIndex));
   giveEffects(*hud.gameManager);
+  co_yield 0.7f;
 
   eng::GameObject& roster = scene.createObject("EnemyManager");
   dressRoster(roster.addComponent<EnemyManager>(), content, arena);
@@ -168,8 +173,15 @@ void buildArenaScene(eng::Scene& scene, const ArenaContent& content, int arenaIn
   scene.createObject("SwipeInput").addComponent<NewSwipeScript>().MinswipesLength = 30.0f;
 }
 
+void buildArenaScene(eng::Scene& scene, const ArenaContent& content, int arenaIndex) {
+  eng::BuildTask steps = buildArenaInSteps(scene, content, arenaIndex);
+  while (steps.step()) {
+  }
+}
+
 void registerArenaScenes(eng::SceneManager& scenes) {
+  // Built a part per frame, so the loading bar moves while an arena loads.
   for (int i = 0; i < 4; ++i)
     scenes.registerScene("SS_Level" + std::to_string(i + 1),
-                         std::function<void(eng::Scene&)>([i](eng::Scene& s) { buildArenaScene(s, loadedContent(), i); }));
+                         eng::SceneBuilder([i](eng::Scene& s) { return buildArenaInSteps(s, loadedContent(), i); }));
 }
