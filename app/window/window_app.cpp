@@ -15,6 +15,8 @@
 #include "app/window/png_writer.h"
 #include "app/window/renderer.h"
 #include "app/window/sdl_window.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 
 namespace {
@@ -117,10 +119,15 @@ void WindowApp::followWindowSize() {
 
 void WindowApp::frame() {
   followWindowSize();
-  gestures_->step(session_->engine().input());
+  eng::Engine& engine = session_->engine();
+  gestures_->step(engine.input());
+  const eng::Scene* before = &engine.activeScene();
   session_->frame(pacer_->tick());
+  // A scene that came in at the end of this frame has not run its start
+  // hooks yet (its bars full, its backdrop blank): it is first shown next frame.
+  if (&engine.activeScene() != before && !session_->finished()) return;
   const glm::ivec2 pixels = window_->pixelSize();
-  renderer_->draw(session_->engine(), pixels.x, pixels.y);
+  renderer_->draw(engine, pixels.x, pixels.y);
   if (screenshotDue()) saveScreenshot();
   window_->swap();
   stats_->frameDrawn();

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Retakes the screenshots under docs/ from the game in a window under Xvfb:
+# the first scene's menu, a fight and the level-complete page, at 1280x720.
+# Usage: tools/docs_screenshots.sh [path/to/swipebrawl]
+#
+# docs/loading.png is not retaken here: an arena builds in a single step, so
+# the loading screen is up for one frame only. It was taken with a stand-in
+# scene whose builder yields for a few seconds (a BuildTask that co_yields
+# its progress), loaded from the menu by a script line "0.5 load <scene>".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="$(realpath "${1:-build/default/app/swipebrawl}")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+fight=(--prefs :memory: --scene SS_Level1 --level 0 --pref-str tutoComplete=true --autoplay --seed 1)
+
+shoot() {  # NAME AT-SECONDS OPTIONS...
+  local name="$1" at="$2"
+  shift 2
+  xvfb-run -a -s "-screen 0 1280x720x24" "$bin" "$@" --size 1280x720 --seconds "$(awk "BEGIN { print $at + 0.2 }")" \
+    --at "$at" --screenshot "$work/$name.png"
+  # The game writes uncompressed PNGs; these are kept in git, so squeeze them.
+  convert "$work/$name.png" -strip -define png:compression-level=9 "docs/$name.png"
+  echo "docs/$name.png"
+}
+
+shoot menu 2.5 --prefs :memory:
+shoot fight 12.5 "${fight[@]}"
+shoot level_complete 32 "${fight[@]}"
