@@ -174,13 +174,13 @@ std::array<EnemyTemplateSpec, enemyTypeCount> templates(const json& v, const Whe
     const Where at = where.at("kind \"" + name + "\"");
     const json& t = member(v, name.c_str(), where);
     onlyKeys(t, {"minDistancePlayer", "speed"}, at);
-    EnemyTemplateSpec& spec = out[static_cast<std::size_t>(k)];
-    spec.minDistancePlayer = number(member(t, "minDistancePlayer", at), at.field("minDistancePlayer"));
+    EnemyTemplateSpec& tuning = out[static_cast<std::size_t>(k)];
+    tuning.minDistancePlayer = number(member(t, "minDistancePlayer", at), at.field("minDistancePlayer"));
     // An enemy at its fighting distance must stand inside the attack range of 2.
-    if (!(spec.minDistancePlayer > 0.0f && spec.minDistancePlayer < 2.0f))
+    if (!(tuning.minDistancePlayer > 0.0f && tuning.minDistancePlayer < 2.0f))
       at.field("minDistancePlayer").fail("must lie between 0 and 2 (both excluded)");
-    spec.speed = number(member(t, "speed", at), at.field("speed"));
-    if (!(spec.speed > 0.0f)) at.field("speed").fail("must be above 0");
+    tuning.speed = number(member(t, "speed", at), at.field("speed"));
+    if (!(tuning.speed > 0.0f)) at.field("speed").fail("must be above 0");
   }
   return out;
 }
