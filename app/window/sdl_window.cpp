@@ -10,6 +10,17 @@ namespace {
 
 std::string sdlError() { return SDL_GetError(); }
 
+// On a Linux desktop without a display SDL's probing prints its own errors;
+// saying so first, and probing only X when that is all there is, keeps the
+// failure to one line.
+void requireDisplayVariable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("WAYLAND_DISPLAY")) return;
+  if (!SDL_getenv("DISPLAY")) throw SdlWindow::Unavailable("no display found (DISPLAY is not set)");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+}
+
 // SDL falls back to a window nobody can see when there is no display; a
 // player who asked for a window should hear that instead.
 void requireDisplay() {
@@ -34,6 +45,7 @@ void askForGlEs3() {
 SdlWindow::SdlWindow(const std::string& title, glm::ivec2 size) {
   InputMapper::setHints();
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  requireDisplayVariable();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Unavailable(sdlError());
   try {
     requireDisplay();
