@@ -196,12 +196,12 @@ struct Limits {
   std::size_t cameras;
 };
 
-MarkerSpec marker(const json& v, const Where& where, const Limits& limits) {
+MarkerSettings marker(const json& v, const Where& where, const Limits& limits) {
   onlyKeys(v,
            {"type", "fromRight", "withWeapon", "hitPower", "canGoBackFor", "y", "z", "waitTime", "selectedTexture",
             "selectedWeapon"},
            where);
-  MarkerSpec m;
+  MarkerSettings m;
   m._type = kindName(member(v, "type", where), where.field("type"));
   m.fromRight = boolean(member(v, "fromRight", where), where.field("fromRight"));
   m.withWeapon = boolean(member(v, "withWeapon", where), where.field("withWeapon"));

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "fight/enemy_enums.h"
+#include "fight/marker_settings.h"
 
 // What a designer tunes about the four arenas: their looks, the enemy kinds'
 // clothes and pace, and the five level layouts of each arena with their
@@ -49,20 +50,6 @@ struct EnemyTemplateSpec {
   float speed = 2.5f;
 };
 
-// One spawn marker; the field names are the marker's own.
-struct MarkerSpec {
-  enemyType _type = enemyType::_enemy1;
-  bool fromRight = true;
-  bool withWeapon = false;
-  float hitPower = 10.0f;
-  float canGoBackFor = 0.0f;
-  float y = 0.4f;
-  float z = 0.0f;
-  float waitTime = 2.5f;
-  int selectedTexture = 0;
-  int selectedWeapon = 0;
-};
-
 struct CameraPose {
   glm::vec3 position{0.0f};
   glm::vec3 rotation{0.0f};  // Euler degrees
@@ -71,7 +58,7 @@ struct CameraPose {
 struct LevelLayout {
   glm::vec3 startPoint{0.0f};
   int camera = 0;  // index into the arena's camera poses
-  std::vector<MarkerSpec> markers;
+  std::vector<MarkerSettings> markers;
 };
 
 // Colours of an arena's floor, walls, props and lights.

@@ -73,19 +73,9 @@ void dressRoster(EnemyManager& roster, const ArenaContent& content, const ArenaS
     roster._enemy5Shirts.push_back(art::pattern("_enemy5Shirt_" + std::to_string(n++), c.a, c.b, c.stripes, c.checks));
 }
 
-eng::GameObject& marker(eng::GameObject& layout, const MarkerSpec& m, int number) {
+eng::GameObject& marker(eng::GameObject& layout, const MarkerSettings& m, int number) {
   eng::GameObject& o = layout.createChild("Marker" + std::to_string(number));
-  auto& creator = o.addComponent<EnemyCreator>();
-  creator._type = m._type;
-  creator.fromRight = m.fromRight;
-  creator.withWeapon = m.withWeapon;
-  creator.hitPower = m.hitPower;
-  creator.canGoBackFor = m.canGoBackFor;
-  creator.y = m.y;
-  creator.z = m.z;
-  creator.waitTime = m.waitTime;
-  creator.selectedTexture = m.selectedTexture;
-  creator.selectedWeapon = m.selectedWeapon;
+  static_cast<MarkerSettings&>(o.addComponent<EnemyCreator>()) = m;
   return o;
 }
 
@@ -99,7 +89,7 @@ LevelsManager& levels(eng::Scene& scene, const ArenaSpec& arena) {
     const LevelLayout& level = arena.levels[i];
     eng::GameObject& layout = layouts.createChild("Level" + std::to_string(i + 1));
     int number = 1;
-    for (const MarkerSpec& m : level.markers) marker(layout, m, number++);
+    for (const MarkerSettings& m : level.markers) marker(layout, m, number++);
     layout.setActive(false);
     manager.levls.emplace_back(layout);
     eng::GameObject& start = starts.createChild("Start" + std::to_string(i + 1));

@@ -19,10 +19,10 @@ namespace {
 void buildBoot(eng::Scene& scene) {
   scene.createObject("UnlockSetter").addComponent<UnlockSetter>();
   eng::GameObject& canvas = kit::canvas(scene, "SplashCanvas");
-  kit::image(kit::fill(canvas, "Backdrop"), "Background", flowLook::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
+  kit::image(kit::fill(canvas, "Backdrop"), "Background", kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
              kit::white, art::gradient("BootBackdrop", {0.13f, 0.16f, 0.33f, 1.0f}, {0.03f, 0.03f, 0.08f, 1.0f}))
       .raycastTarget = false;
-  kit::label(canvas, "Title", flowLook::centred({1000, 130}, {0, 20}), "SWIPE BRAWL", 104, flowLook::accent).bold = true;
+  kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 20}), "SWIPE BRAWL", 104, flowLook::accent).bold = true;
   scene.createObject("GameConfigs").addComponent<GameConfigs>();
 }
 
@@ -34,7 +34,7 @@ void buildMenu(eng::Scene& scene) {
   eng::GameObject& canvas = flowLook::screen(scene);
   flowLook::title(canvas, "MENU", "Your balance");
   flowLook::homeButton(canvas, actions);
-  flowLook::coinBalance(canvas, flowLook::centred({420, 130}, {0, 40}), 64);
+  flowLook::coinBalance(canvas, kit::centred({420, 130}, {0, 40}), 64);
 }
 
 }  // namespace

@@ -27,28 +27,6 @@ const glm::vec4 gold{1.0f, 0.82f, 0.2f, 1.0f};
 const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
 const glm::vec4 unlitStar{1.0f, 1.0f, 1.0f, 0.18f};
 
-kit::Place at(glm::vec2 size, glm::vec2 pos = {0, 0}) {
-  kit::Place p;
-  p.size = size;
-  p.pos = pos;
-  return p;
-}
-
-// Pinned to a point of the parent (a corner, an edge's middle), pivot there too.
-kit::Place pin(glm::vec2 anchor, glm::vec2 size, glm::vec2 pos) {
-  kit::Place p = at(size, pos);
-  p.anchor = anchor;
-  p.pivot = anchor;
-  return p;
-}
-
-kit::Place whole() {
-  kit::Place p = at({0, 0});
-  p.anchor = {0, 0};
-  p.anchorMax = glm::vec2(1, 1);
-  return p;
-}
-
 eng::Image& picture(eng::GameObject& parent, std::string name, kit::Place place, glm::vec4 color,
                     std::shared_ptr<const eng::Sprite> sprite) {
   eng::Image& image = kit::image(parent, std::move(name), place, color, std::move(sprite));
@@ -66,9 +44,9 @@ eng::Image& filledBar(eng::GameObject& parent, std::string name, kit::Place plac
 // A full-screen panel that swallows touches beneath it, with a board in the
 // middle; starts closed.
 eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boardSize, std::string heading) {
-  eng::GameObject& root = kit::image(canvas, std::move(name), whole(), shade).gameObject();
-  eng::Image& panel = picture(root, "Board", at(boardSize), board, art::roundedPanel());
-  kit::label(panel.gameObject(), "Heading", pin({0.5f, 1}, {boardSize.x - 40, 70}, {0, -24}), std::move(heading), 46,
+  eng::GameObject& root = kit::image(canvas, std::move(name), kit::whole(), shade).gameObject();
+  eng::Image& panel = picture(root, "Board", kit::centred(boardSize), board, art::roundedPanel());
+  kit::label(panel.gameObject(), "Heading", kit::pinned({0.5f, 1}, {boardSize.x - 40, 70}, {0, -24}), std::move(heading), 46,
              accent)
       .bold = true;
   root.setActive(false);
@@ -78,19 +56,19 @@ eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boar
 // --- the HUD of a running fight -------------------------------------------
 
 void healthBar(eng::GameObject& area, UiManager& ui) {
-  eng::Image& back = picture(area, "HealthBack", pin({0, 1}, {380, 36}, {24, -24}), shade, art::roundedPanel());
-  ui.playerHealth = filledBar(back.gameObject(), "PlayerHealth", whole(), {0.35f, 0.85f, 0.35f, 1.0f});
-  kit::label(back.gameObject(), "HealthLabel", whole(), "HEALTH", 20);
+  eng::Image& back = picture(area, "HealthBack", kit::pinned({0, 1}, {380, 36}, {24, -24}), shade, art::roundedPanel());
+  ui.playerHealth = filledBar(back.gameObject(), "PlayerHealth", kit::whole(), {0.35f, 0.85f, 0.35f, 1.0f});
+  kit::label(back.gameObject(), "HealthLabel", kit::whole(), "HEALTH", 20);
 }
 
 // The stars sit over the bar at the marks that light them.
 void starBar(eng::GameObject& area, UiManager& ui) {
   const glm::vec2 size{420, 28};
-  eng::Image& back = picture(area, "ScoreBar", pin({0.5f, 1}, size, {0, -30}), shade, art::roundedPanel());
-  ui.scoreBarDown = filledBar(back.gameObject(), "ScoreBarDown", whole(), gold);
+  eng::Image& back = picture(area, "ScoreBar", kit::pinned({0.5f, 1}, size, {0, -30}), shade, art::roundedPanel());
+  ui.scoreBarDown = filledBar(back.gameObject(), "ScoreBarDown", kit::whole(), gold);
   const float marks[] = {0.2f, 0.6f, 0.9f};
   for (std::size_t i = 0; i < ui.stars.size(); ++i) {
-    const kit::Place place = pin({0, 0.5f}, {48, 48}, {marks[i] * size.x - 24, 0});
+    const kit::Place place = kit::pinned({0, 0.5f}, {48, 48}, {marks[i] * size.x - 24, 0});
     const std::string n = std::to_string(i + 1);
     picture(back.gameObject(), "StarSlot" + n, place, unlitStar, art::star());
     ui.stars[i] = picture(back.gameObject(), "Star" + n, place, gold, art::star());
@@ -98,19 +76,19 @@ void starBar(eng::GameObject& area, UiManager& ui) {
 }
 
 void counters(eng::GameObject& area, UiManager& ui) {
-  eng::Image& panel = picture(area, "Counters", pin({1, 1}, {250, 130}, {-24, -90}), shade, art::roundedPanel());
+  eng::Image& panel = picture(area, "Counters", kit::pinned({1, 1}, {250, 130}, {-24, -90}), shade, art::roundedPanel());
   eng::GameObject& p = panel.gameObject();
-  picture(p, "Coin", pin({0, 1}, {36, 36}, {16, -10}), gold, art::coin());
-  ui.score = kit::label(p, "Score", pin({0, 1}, {180, 40}, {60, -8}), "0", 32, gold, eng::Text::Align::left);
-  ui.hits = kit::label(p, "Hits", pin({0, 1}, {220, 34}, {16, -52}), "Hits :  0", 24, kit::white,
+  picture(p, "Coin", kit::pinned({0, 1}, {36, 36}, {16, -10}), gold, art::coin());
+  ui.score = kit::label(p, "Score", kit::pinned({0, 1}, {180, 40}, {60, -8}), "0", 32, gold, eng::Text::Align::left);
+  ui.hits = kit::label(p, "Hits", kit::pinned({0, 1}, {220, 34}, {16, -52}), "Hits :  0", 24, kit::white,
                        eng::Text::Align::left);
-  ui.target = kit::label(p, "Target", pin({0, 1}, {220, 34}, {16, -88}), "Target :  0", 24, kit::white,
+  ui.target = kit::label(p, "Target", kit::pinned({0, 1}, {220, 34}, {16, -88}), "Target :  0", 24, kit::white,
                          eng::Text::Align::left);
 }
 
 void corner(eng::GameObject& area, UiManager& ui, Buttons& buttons) {
-  kit::button(area, "PauseButton", pin({1, 1}, {72, 64}, {-24, -16}), "II", buttons, "OnPauseClick", {}, quiet);
-  eng::Image& sound = kit::image(area, "SoundButton", pin({1, 1}, {64, 64}, {-108, -16}), kit::white, art::speakerOn());
+  kit::button(area, "PauseButton", kit::pinned({1, 1}, {72, 64}, {-24, -16}), "II", buttons, "OnPauseClick", {}, quiet);
+  eng::Image& sound = kit::image(area, "SoundButton", kit::pinned({1, 1}, {64, 64}, {-108, -16}), kit::white, art::speakerOn());
   sound.gameObject().addComponent<eng::Button>().bindClick(buttons, "OnSoundButtonClick");
   ui.soundTarget = sound;
   ui.soundOff = art::speakerOn();
@@ -118,7 +96,7 @@ void corner(eng::GameObject& area, UiManager& ui, Buttons& buttons) {
 }
 
 void playArea(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
-  eng::GameObject& area = kit::group(canvas, "PlayAreaUi", whole());
+  eng::GameObject& area = kit::group(canvas, "PlayAreaUi", kit::whole());
   ui.playAreaUi = area;
   healthBar(area, ui);
   starBar(area, ui);
@@ -136,16 +114,16 @@ struct PageParts {
 };
 
 PageParts resultPage(eng::GameObject& canvas, std::string name, Pages kind, std::string heading, glm::vec4 ribbon) {
-  eng::GameObject& root = kit::image(canvas, std::move(name), whole(), shade).gameObject();
+  eng::GameObject& root = kit::image(canvas, std::move(name), kit::whole(), shade).gameObject();
   ForMenuAnimations& page = root.addComponent<ForMenuAnimations>();
   page._page = kind;
-  eng::Image& bgBoard = picture(root, "BgBoard", at({720, 500}, {0, -10}), board, art::roundedPanel());
+  eng::Image& bgBoard = picture(root, "BgBoard", kit::centred({720, 500}, {0, -10}), board, art::roundedPanel());
   page.bgBoard = bgBoard;
-  page.titleBG = filledBar(root, "TitleBG", at({640, 96}, {0, 232}), ribbon);
-  eng::Image& title = picture(root, "Title", at({600, 90}, {0, 232}), {1, 1, 1, 0}, art::solid());
-  kit::label(title.gameObject(), "Text", whole(), std::move(heading), 52).bold = true;
+  page.titleBG = filledBar(root, "TitleBG", kit::centred({640, 96}, {0, 232}), ribbon);
+  eng::Image& title = picture(root, "Title", kit::centred({600, 90}, {0, 232}), {1, 1, 1, 0}, art::solid());
+  kit::label(title.gameObject(), "Text", kit::whole(), std::move(heading), 52).bold = true;
   page.title = title;
-  eng::Image& bar = picture(root, "DownBar", at({640, 14}, {0, -250}), ribbon, art::roundedPanel());
+  eng::Image& bar = picture(root, "DownBar", kit::centred({640, 14}, {0, -250}), ribbon, art::roundedPanel());
   page.downBar = bar.gameObject();
   root.setActive(false);
   return {page, bgBoard.gameObject()};
@@ -153,7 +131,7 @@ PageParts resultPage(eng::GameObject& canvas, std::string name, Pages kind, std:
 
 void pageButton(ForMenuAnimations& page, std::string name, float x, std::string caption, Buttons& buttons,
                 std::string method, glm::vec4 color) {
-  eng::Button& b = kit::button(page.gameObject(), std::move(name), at({300, 120}, {x, -200}), std::move(caption),
+  eng::Button& b = kit::button(page.gameObject(), std::move(name), kit::centred({300, 120}, {x, -200}), std::move(caption),
                                buttons, std::move(method), {}, color);
   page.buttons.emplace_back(b.gameObject());
 }
@@ -161,8 +139,8 @@ void pageButton(ForMenuAnimations& page, std::string name, float x, std::string 
 // One row of the win figures: a caption and its number, both fading in.
 eng::Text& figure(ForMenuAnimations& page, eng::GameObject& board, const char* caption, float y) {
   const std::string n(caption);
-  eng::Text& c = kit::label(board, n + "Label", at({300, 40}, {-110, y}), caption, 28, muted, eng::Text::Align::left);
-  eng::Text& v = kit::label(board, n + "Value", at({200, 40}, {160, y}), "0", 30, kit::white, eng::Text::Align::right);
+  eng::Text& c = kit::label(board, n + "Label", kit::centred({300, 40}, {-110, y}), caption, 28, muted, eng::Text::Align::left);
+  eng::Text& v = kit::label(board, n + "Value", kit::centred({200, 40}, {160, y}), "0", 30, kit::white, eng::Text::Align::right);
   page.texts.emplace_back(c.gameObject());
   page.texts.emplace_back(v.gameObject());
   return v;
@@ -172,7 +150,7 @@ void levelCompletePage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons)
   PageParts parts = resultPage(canvas, "LevelComplete", Pages::levelComplete, "LEVEL COMPLETE", accent);
   ForMenuAnimations& page = parts.page;
   for (std::size_t i = 0; i < ui.levelCompleteStars.size(); ++i) {
-    const kit::Place place = at({84, 84}, {(static_cast<float>(i) - 1.0f) * 110.0f, 150});
+    const kit::Place place = kit::centred({84, 84}, {(static_cast<float>(i) - 1.0f) * 110.0f, 150});
     const std::string n = std::to_string(i + 1);
     picture(parts.board, "StarSlot" + n, place, unlitStar, art::star());
     ui.levelCompleteStars[i] = picture(parts.board, "Star" + n, place, gold, art::star());
@@ -194,9 +172,9 @@ void levelFailPage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
   const glm::vec4 red{0.8f, 0.22f, 0.2f, 1.0f};
   PageParts parts = resultPage(canvas, "LevelFail", Pages::levelFail, "LEVEL FAILED", red);
   ForMenuAnimations& page = parts.page;
-  kit::label(parts.board, "Message", at({640, 50}, {0, 60}), "Your fighter is down.", 36);
-  kit::label(parts.board, "Hint", at({640, 40}, {0, 10}), "Pick the level again and keep swiping.", 26, muted);
-  eng::Image& view = picture(page.gameObject(), "ViewRect", at({640, 200}, {0, 20}), {1, 1, 1, 0.05f},
+  kit::label(parts.board, "Message", kit::centred({640, 50}, {0, 60}), "Your fighter is down.", 36);
+  kit::label(parts.board, "Hint", kit::centred({640, 40}, {0, 10}), "Pick the level again and keep swiping.", 26, muted);
+  eng::Image& view = picture(page.gameObject(), "ViewRect", kit::centred({640, 200}, {0, 20}), {1, 1, 1, 0.05f},
                              art::roundedPanel());
   view.setEnabled(false);
   page.viewRect = view.gameObject();
@@ -209,12 +187,12 @@ void levelFailPage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
 
 void panelButton(eng::GameObject& popup, std::string name, float x, std::string caption, eng::Component& target,
                  std::string method, glm::vec4 color = accent) {
-  kit::button(*popup.find("Board"), std::move(name), pin({0.5f, 0}, {220, 80}, {x, 36}), std::move(caption), target,
+  kit::button(*popup.find("Board"), std::move(name), kit::pinned({0.5f, 0}, {220, 80}, {x, 36}), std::move(caption), target,
               std::move(method), {}, color);
 }
 
 void text(eng::GameObject& popup, std::string body) {
-  kit::label(*popup.find("Board"), "Body", at({560, 100}, {0, 10}), std::move(body), 28, muted);
+  kit::label(*popup.find("Board"), "Body", kit::centred({560, 100}, {0, 10}), std::move(body), 28, muted);
 }
 
 void panels(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
@@ -237,7 +215,7 @@ void skipPopUp(eng::GameObject& canvas, GameManager& gm) {
   eng::GameObject& popup = popUp(canvas, "SkipLevelPopUp", {640, 380}, "STUCK HERE?");
   SkipLevel& skip = popup.addComponent<SkipLevel>();
   text(popup, "Skip to the next level for " + std::to_string(SkipLevel::price) + " coins.");
-  picture(*popup.find("Board"), "Coin", at({56, 56}, {0, -50}), gold, art::coin());
+  picture(*popup.find("Board"), "Coin", kit::centred({56, 56}, {0, -50}), gold, art::coin());
   panelButton(popup, "SkipYesButton", -125, "SKIP", skip, "SkipLevel_Yes");
   panelButton(popup, "SkipNoButton", 125, "NO", skip, "SkipLevel_No", quiet);
   gm.SkipLevelPopUp = popup;

@@ -33,30 +33,30 @@ constexpr std::array<const char*, 6> tips{
 };
 
 void messages(eng::GameObject& canvas, LevelProgress& progress) {
-  eng::GameObject& group = kit::group(canvas, "Messages", flowLook::centred({1000, 80}, {0, -110}));
+  eng::GameObject& group = kit::group(canvas, "Messages", kit::centred({1000, 80}, {0, -110}));
   for (std::size_t i = 0; i < tips.size(); ++i) {
-    eng::Text& tip = kit::label(group, "Message" + std::to_string(i + 1), flowLook::centred({1000, 80}), tips[i], 30);
+    eng::Text& tip = kit::label(group, "Message" + std::to_string(i + 1), kit::centred({1000, 80}), tips[i], 30);
     tip.gameObject().setActive(false);
     progress.textDisplay.emplace_back(tip.gameObject());
   }
 }
 
 void bar(eng::GameObject& canvas, LevelProgress& progress) {
-  kit::image(canvas, "BarFrame", flowLook::centred({820, 44}, {0, -220}), {0.0f, 0.0f, 0.0f, 0.55f}, art::roundedPanel())
+  kit::image(canvas, "BarFrame", kit::centred({820, 44}, {0, -220}), {0.0f, 0.0f, 0.0f, 0.55f}, art::roundedPanel())
       .raycastTarget = false;
-  eng::Image& fill = kit::image(canvas, "ProgressBar", flowLook::centred({800, 26}, {0, -220}), {0.95f, 0.6f, 0.15f, 1.0f});
+  eng::Image& fill = kit::image(canvas, "ProgressBar", kit::centred({800, 26}, {0, -220}), {0.95f, 0.6f, 0.15f, 1.0f});
   fill.type = eng::Image::Type::filled;
   fill.fillMethod = eng::Image::FillMethod::horizontal;
   fill.raycastTarget = false;
   progress.ProgressBar = fill;
-  progress.loadingText = kit::label(canvas, "LoadingText", flowLook::centred({600, 50}, {0, -175}), "Loading 0%", 30);
+  progress.loadingText = kit::label(canvas, "LoadingText", kit::centred({600, 50}, {0, -175}), "Loading 0%", 30);
 }
 
 void spinner(eng::GameObject& canvas) {
-  eng::Image& glow = kit::image(canvas, "SpinnerGlow", flowLook::centred({200, 200}, {0, 80}), {1.0f, 0.8f, 0.4f, 0.25f},
+  eng::Image& glow = kit::image(canvas, "SpinnerGlow", kit::centred({200, 200}, {0, 80}), {1.0f, 0.8f, 0.4f, 0.25f},
                                 art::circle());
   glow.raycastTarget = false;
-  eng::Image& sign = kit::image(canvas, "Spinner", flowLook::centred({140, 140}, {0, 80}), {1.0f, 0.75f, 0.2f, 1.0f},
+  eng::Image& sign = kit::image(canvas, "Spinner", kit::centred({140, 140}, {0, 80}), {1.0f, 0.75f, 0.2f, 1.0f},
                                 art::star());
   sign.raycastTarget = false;
   sign.gameObject().addComponent<loadRotater>().bg = glow.gameObject();
@@ -68,7 +68,7 @@ void buildLoading(eng::Scene& scene) {
   LevelProgress& progress = scene.createObject("LevelProgress").addComponent<LevelProgress>();
   eng::GameObject& canvas = kit::canvas(scene);
   eng::Image& background = kit::image(kit::fill(canvas, "Backdrop"), "LoadingBG",
-                                      flowLook::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}), kit::white);
+                                      kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}), kit::white);
   background.raycastTarget = false;
   progress.loadingBG = background;
   for (const Backdrop& b : backdrops) progress._images.push_back(art::gradient(b.name, b.top, b.bottom));

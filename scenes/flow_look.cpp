@@ -19,56 +19,34 @@ std::shared_ptr<const eng::Sprite> backdrop() {
 }
 
 void arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string name, std::string method, float side) {
-  eng::Button& b = kit::button(canvas, std::move(name), centred({96, 140}, {side * 570.0f, -20.0f}), "",
+  eng::Button& b = kit::button(canvas, std::move(name), kit::centred({96, 140}, {side * 570.0f, -20.0f}), "",
                                actions, std::move(method), {}, {1.0f, 1.0f, 1.0f, 0.14f});
-  eng::Image& arrow = kit::image(b.gameObject(), "Arrow", centred({64, 64}), kit::white, art::arrow());
+  eng::Image& arrow = kit::image(b.gameObject(), "Arrow", kit::centred({64, 64}), kit::white, art::arrow());
   arrow.raycastTarget = false;
   if (side > 0.0f) arrow.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
 }
 
 }  // namespace
 
-kit::Place centred(glm::vec2 size, glm::vec2 pos) {
-  kit::Place p;
-  p.size = size;
-  p.pos = pos;
-  return p;
-}
-
-kit::Place pinned(glm::vec2 anchor, glm::vec2 size, glm::vec2 pos) {
-  kit::Place p = centred(size, pos);
-  p.anchor = anchor;
-  p.pivot = anchor;
-  return p;
-}
-
-kit::Place stretched(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 sizeDelta) {
-  kit::Place p = centred(sizeDelta);
-  p.anchor = anchorMin;
-  p.anchorMax = anchorMax;
-  p.pivot = pivot;
-  return p;
-}
-
 eng::GameObject& screen(eng::Scene& scene) {
   eng::GameObject& canvas = kit::canvas(scene);
-  kit::image(kit::fill(canvas, "Backdrop"), "Background", stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
+  kit::image(kit::fill(canvas, "Backdrop"), "Background", kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
              kit::white, backdrop())
       .raycastTarget = false;
   return canvas;
 }
 
 void title(eng::GameObject& canvas, std::string text, std::string subtitle) {
-  eng::Text& t = kit::label(canvas, "Title", pinned({0.5f, 1.0f}, {900, 80}, {0, -36}),
+  eng::Text& t = kit::label(canvas, "Title", kit::pinned({0.5f, 1.0f}, {900, 80}, {0, -36}),
                             std::move(text), 56);
   t.bold = true;
   if (!subtitle.empty())
-    kit::label(canvas, "Subtitle", pinned({0.5f, 1.0f}, {900, 40}, {0, -112}),
+    kit::label(canvas, "Subtitle", kit::pinned({0.5f, 1.0f}, {900, 40}, {0, -112}),
                std::move(subtitle), 26, muted);
 }
 
 void homeButton(eng::GameObject& canvas, ButtonActions& actions) {
-  kit::button(canvas, "HomeButton", pinned({0, 1}, {170, 72}, {24, -24}), "HOME",
+  kit::button(canvas, "HomeButton", kit::pinned({0, 1}, {170, 72}, {24, -24}), "HOME",
               actions, "Home");
 }
 
@@ -76,11 +54,11 @@ void coinBalance(eng::GameObject& canvas, kit::Place place, int fontSize) {
   eng::Image& panel = kit::image(canvas, "CoinBalance", place, {0.0f, 0.0f, 0.0f, 0.45f}, art::roundedPanel());
   panel.raycastTarget = false;
   const float h = place.size.y;
-  kit::image(panel.gameObject(), "Coin", pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}),
+  kit::image(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}),
              {1.0f, 0.82f, 0.2f, 1.0f}, art::coin())
       .raycastTarget = false;
   kit::label(panel.gameObject(), "CoinsText",
-             pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),
+             kit::pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),
              std::to_string(eng::prefs().getInt("totalScore")), fontSize, kit::white, eng::Text::Align::left)
       .bold = true;
 }
@@ -90,7 +68,7 @@ void curtains(eng::GameObject& canvas) {
     const glm::vec2 anchorMin{side == 0.0f ? 0.0f : 0.5f, 0.0f};
     const glm::vec2 anchorMax{side == 0.0f ? 0.5f : 1.0f, 1.0f};
     kit::image(canvas, side == 0.0f ? "LeftCurtain" : "RightCurtain",
-               stretched(anchorMin, anchorMax, {side, 0.5f}, {-500.0f, 0.0f}), kit::white, backdrop());
+               kit::stretched(anchorMin, anchorMax, {side, 0.5f}, {-500.0f, 0.0f}), kit::white, backdrop());
   }
 }
 

@@ -16,11 +16,6 @@ const glm::vec4 accent{0.95f, 0.6f, 0.15f, 1.0f};
 const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
 const glm::vec4 dim{0.02f, 0.02f, 0.05f, 0.84f};
 
-// Places that name only what differs from an element at its parent's centre.
-kit::Place centred(glm::vec2 size, glm::vec2 pos = {0.0f, 0.0f});
-// At a point of the parent (a corner, the middle of an edge), pivot on the same point.
-kit::Place pinned(glm::vec2 anchor, glm::vec2 size, glm::vec2 pos);
-kit::Place stretched(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 sizeDelta);
 
 // A canvas with the night-sky backdrop "Background".
 eng::GameObject& screen(eng::Scene& scene);
@@ -30,7 +25,7 @@ void homeButton(eng::GameObject& canvas, ButtonActions& actions);
 // "CoinBalance" (by default at the top right), with the stored coin balance
 // in "CoinsText".
 void coinBalance(eng::GameObject& canvas,
-                 kit::Place place = pinned({1, 1}, {240, 72}, {-24, -24}),
+                 kit::Place place = kit::pinned({1, 1}, {240, 72}, {-24, -24}),
                  int fontSize = 34);
 // Backdrop-coloured sides that leave a window of one strip page in the middle,
 // so the neighbouring pages stay hidden on wide screens.

@@ -11,11 +11,11 @@ ButtonActions& actionsOf(eng::Scene& scene) {
 }
 
 eng::Image& notice(eng::GameObject& canvas, float y, std::string heading, std::string body) {
-  eng::Image& panel = kit::image(canvas, "Notice", flowLook::centred({760, 220}, {0, y}), {0.0f, 0.0f, 0.0f, 0.4f},
+  eng::Image& panel = kit::image(canvas, "Notice", kit::centred({760, 220}, {0, y}), {0.0f, 0.0f, 0.0f, 0.4f},
                                  art::roundedPanel());
   panel.raycastTarget = false;
-  kit::label(panel.gameObject(), "Heading", flowLook::centred({700, 60}, {0, 45}), std::move(heading), 36).bold = true;
-  kit::label(panel.gameObject(), "Body", flowLook::centred({700, 90}, {0, -35}), std::move(body), 26, flowLook::muted);
+  kit::label(panel.gameObject(), "Heading", kit::centred({700, 60}, {0, 45}), std::move(heading), 36).bold = true;
+  kit::label(panel.gameObject(), "Body", kit::centred({700, 90}, {0, -35}), std::move(body), 26, flowLook::muted);
   return panel;
 }
 
@@ -24,16 +24,16 @@ eng::Image& notice(eng::GameObject& canvas, float y, std::string heading, std::s
 void buildNewMenu(eng::Scene& scene) {
   ButtonActions& actions = actionsOf(scene);
   eng::GameObject& canvas = flowLook::screen(scene);
-  eng::Text& name = kit::label(canvas, "Title", flowLook::centred({1000, 130}, {0, 190}), "SWIPE BRAWL", 104,
+  eng::Text& name = kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 190}), "SWIPE BRAWL", 104,
                                flowLook::accent);
   name.bold = true;
-  kit::label(canvas, "Subtitle", flowLook::centred({1000, 40}, {0, 105}), "One finger. Four arenas. Twenty fights.", 28,
+  kit::label(canvas, "Subtitle", kit::centred({1000, 40}, {0, 105}), "One finger. Four arenas. Twenty fights.", 28,
              flowLook::muted);
   flowLook::coinBalance(canvas);
-  kit::button(canvas, "PlayButton", flowLook::centred({380, 120}, {0, -20}), "PLAY", actions, "MenuPlay");
+  kit::button(canvas, "PlayButton", kit::centred({380, 120}, {0, -20}), "PLAY", actions, "MenuPlay");
   const glm::vec4 quiet{0.22f, 0.27f, 0.5f, 1.0f};
-  kit::button(canvas, "StoreButton", flowLook::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, quiet);
-  kit::button(canvas, "MoreGamesButton", flowLook::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
+  kit::button(canvas, "StoreButton", kit::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, quiet);
+  kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
               {}, quiet);
 }
 
@@ -42,7 +42,7 @@ void buildStore(eng::Scene& scene) {
   eng::GameObject& canvas = flowLook::screen(scene);
   flowLook::title(canvas, "STORE", "Your balance");
   flowLook::homeButton(canvas, actions);
-  flowLook::coinBalance(canvas, flowLook::centred({420, 130}, {0, 110}), 64);
+  flowLook::coinBalance(canvas, kit::centred({420, 130}, {0, 110}), 64);
   notice(canvas, -110, "Earn coins in the arenas", "Every landed hit and every won fight adds to your balance.");
 }
 

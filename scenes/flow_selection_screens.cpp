@@ -16,17 +16,17 @@ namespace {
 
 constexpr int themeCount = 4;
 constexpr int levelsPerTheme = 5;
-const kit::Place cardPlace = flowLook::centred({600, 380}, {0, -30});
+const kit::Place cardPlace = kit::centred({600, 380}, {0, -30});
 
 std::string numbered(const char* prefix, int n, const char* suffix) { return prefix + std::to_string(n) + suffix; }
 
 // The strip sits at the canvas centre with its first page showing; page k
 // lies 1000 units to the right of page k - 1.
-eng::GameObject& strip(eng::GameObject& canvas, const char* name) { return kit::group(canvas, name, flowLook::centred({0, 0})); }
+eng::GameObject& strip(eng::GameObject& canvas, const char* name) { return kit::group(canvas, name, kit::centred({0, 0})); }
 
 eng::GameObject& page(eng::GameObject& strip, std::string name, int index) {
   return kit::group(strip, std::move(name),
-                    flowLook::centred({selectionStrip::pageWidth, 720}, {-selectionStrip::pageX(index), 0}));
+                    kit::centred({selectionStrip::pageWidth, 720}, {-selectionStrip::pageX(index), 0}));
 }
 
 // Lets the tap through to the card underneath, whose handler refuses a
@@ -34,9 +34,9 @@ eng::GameObject& page(eng::GameObject& strip, std::string name, int index) {
 eng::GameObject& lockOverlay(eng::GameObject& page, std::string name, std::string hint) {
   eng::Image& shade = kit::image(page, std::move(name), cardPlace, flowLook::dim, art::roundedPanel());
   shade.raycastTarget = false;
-  kit::image(shade.gameObject(), "LockIcon", flowLook::centred({110, 110}, {0, 45}), {1.0f, 1.0f, 1.0f, 0.9f}, art::lock())
+  kit::image(shade.gameObject(), "LockIcon", kit::centred({110, 110}, {0, 45}), {1.0f, 1.0f, 1.0f, 0.9f}, art::lock())
       .raycastTarget = false;
-  kit::label(shade.gameObject(), "Hint", flowLook::centred({560, 50}, {0, -70}), std::move(hint), 28);
+  kit::label(shade.gameObject(), "Hint", kit::centred({560, 50}, {0, -70}), std::move(hint), 28);
   return shade.gameObject();
 }
 
@@ -52,10 +52,10 @@ void themeCard(eng::GameObject& page, ButtonActions& actions, int theme) {
   eng::Button& card = kit::button(page, numbered("Theme", theme, "Button"), cardPlace, "", actions,
                                   numbered("Theme", theme, "Sel"), {}, flowLook::arenaColour(theme));
   eng::GameObject& face = card.gameObject();
-  kit::label(face, "Number", flowLook::centred({560, 50}, {0, 120}), numbered("ARENA ", theme, ""), 30);
-  kit::label(face, "Name", flowLook::centred({560, 90}, {0, 20}), flowLook::arenaName(theme), 60).bold = true;
+  kit::label(face, "Number", kit::centred({560, 50}, {0, 120}), numbered("ARENA ", theme, ""), 30);
+  kit::label(face, "Name", kit::centred({560, 90}, {0, 20}), flowLook::arenaName(theme), 60).bold = true;
   const int first = levelsPerTheme * (theme - 1) + 1;
-  kit::label(face, "Levels", flowLook::centred({560, 50}, {0, -110}),
+  kit::label(face, "Levels", kit::centred({560, 50}, {0, -110}),
              "Levels " + std::to_string(first) + " to " + std::to_string(first + levelsPerTheme - 1), 28);
 }
 
@@ -72,9 +72,9 @@ void levelCard(eng::GameObject& page, ButtonActions& actions, int theme, int lev
   eng::Button& card = kit::button(page, numbered("Level", level, "Button"), cardPlace, "", actions,
                                   numbered("Level", level, "Sel"), {}, flowLook::arenaColour(known ? theme : 1));
   eng::GameObject& face = card.gameObject();
-  kit::label(face, "Number", flowLook::centred({560, 170}, {0, 40}), std::to_string(level), 150).bold = true;
-  kit::label(face, "Caption", flowLook::centred({560, 50}, {0, -80}), numbered("LEVEL ", number, ""), 30);
-  kit::label(face, "Info", flowLook::centred({560, 40}, {0, -135}), levelInfo(number), 24);
+  kit::label(face, "Number", kit::centred({560, 170}, {0, 40}), std::to_string(level), 150).bold = true;
+  kit::label(face, "Caption", kit::centred({560, 50}, {0, -80}), numbered("LEVEL ", number, ""), 30);
+  kit::label(face, "Info", kit::centred({560, 40}, {0, -135}), levelInfo(number), 24);
 }
 
 }  // namespace

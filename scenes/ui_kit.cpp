@@ -6,6 +6,30 @@
 
 namespace kit {
 
+Place centred(glm::vec2 size, glm::vec2 pos) {
+  Place p;
+  p.size = size;
+  p.pos = pos;
+  return p;
+}
+
+Place pinned(glm::vec2 anchor, glm::vec2 size, glm::vec2 pos) {
+  Place p = centred(size, pos);
+  p.anchor = anchor;
+  p.pivot = anchor;
+  return p;
+}
+
+Place stretched(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 sizeDelta) {
+  Place p = centred(sizeDelta);
+  p.anchor = anchorMin;
+  p.anchorMax = anchorMax;
+  p.pivot = pivot;
+  return p;
+}
+
+Place whole() { return stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
+
 eng::GameObject& canvas(eng::Scene& scene, std::string name, int sortingOrder) {
   eng::GameObject& root = scene.createObject(std::move(name));
   root.addComponent<eng::RectTransform>();
@@ -21,7 +45,7 @@ eng::GameObject& group(eng::GameObject& parent, std::string name, Place place) {
 }
 
 eng::GameObject& fill(eng::GameObject& parent, std::string name) {
-  return group(parent, std::move(name), {.anchor = {0, 0}, .anchorMax = glm::vec2(1, 1), .size = {0, 0}});
+  return group(parent, std::move(name), whole());
 }
 
 eng::Image& image(eng::GameObject& parent, std::string name, Place place, glm::vec4 color,

@@ -29,6 +29,15 @@ struct Place {
 
 const glm::vec4 white{1.0f};
 
+// Centred in the parent.
+Place centred(glm::vec2 size, glm::vec2 pos = {0.0f, 0.0f});
+// Pinned to a point of the parent (a corner, an edge's middle), pivot there too.
+Place pinned(glm::vec2 anchor, glm::vec2 size, glm::vec2 pos);
+// Stretched between two anchor points, grown by sizeDelta.
+Place stretched(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 sizeDelta);
+// Covering the whole parent.
+Place whole();
+
 // A full-screen canvas at the root of the scene.
 eng::GameObject& canvas(eng::Scene& scene, std::string name = "Canvas", int sortingOrder = 0);
 // An empty rectangle, for groups and pages.

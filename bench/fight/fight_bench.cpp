@@ -68,10 +68,10 @@ BENCHMARK(normalLevel)->Unit(benchmark::kMillisecond);
 ArenaContent crowded(int count) {
   ArenaContent content = arenaContent();
   LevelLayout& level = content.arenas[0].levels[0];
-  const MarkerSpec sample = level.markers.front();
+  const MarkerSettings sample = level.markers.front();
   level.markers.clear();
   for (int i = 0; i < count; ++i) {
-    MarkerSpec m = sample;
+    MarkerSettings m = sample;
     m._type = static_cast<enemyType>(i % enemyTypeCount);
     m.fromRight = i % 2 == 0;
     m.withWeapon = i % 3 == 0;
