@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "fight/enemy_body.h"
 #include "fight/enemy_enums.h"
 #include "fight/enemy_legs.h"
 #include "fight/kicks.h"
@@ -20,40 +21,12 @@ class MeshFilter;
 
 // One spawned enemy: dressed by kind, waits at its distance, comes in when
 // selected, attacks in windows, retreats when weakened, reacts, dies, fades.
-class EnemyCharacter : public eng::Behaviour<EnemyCharacter> {
+class EnemyCharacter : public eng::Behaviour<EnemyCharacter>, public EnemyBody {
  public:
-  eng::Ref<eng::GameObject> player;  // the fighter; its transform is what the enemy follows
-  eng::Ref<eng::Animator> _self;
-  float healthVal = 100.0f;
-  glm::vec3 target{0.0f};
-  bool dead = false;
-  float minDistancePlayer = 1.3f;
-  float waitTime = 2.5f;
-  float canMoveBackFor = 0.0f;
-  float strength = 10.0f;
-  float currentTime = 0.0f;
-  eng::Ref<eng::Collider> handcollider1;
-  eng::Ref<eng::Collider> handCollider2;
-  HitReaction _hitReact = HitReaction::OnHeadHeavy;
-  float speed = 2.5f;
   bool fromLeft = false;
-  float y = 0.0f;
-  float z = 0.0f;
-  float currentMoveBack = 0.0f;
-  float waitTimeForEscape = 0.0f;
-  enemycharacterState _state = enemycharacterState::idle;
-  bool canHitNow = false;
-  bool weaponIsThere = false;
-  eng::Ref<eng::MeshFilter> weapon;
-  enemyType _type = enemyType::_enemy1;
-  int selectedTextureType = 0;
-  eng::Ref<eng::GameObject> mainMesh;
-  eng::Ref<eng::GameObject> extraMesh;
   float distance = 6.5f;
   std::shared_ptr<eng::Material> mat;
   int selectedWeapon = 0;
-  // The body the player's limbs strike, switched off at death.
-  eng::Ref<eng::Collider> bodyCollider;
 
   static void bindMethods(eng::Methods<EnemyCharacter>& m);
 

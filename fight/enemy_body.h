@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "fight/enemy_enums.h"
+
+namespace eng {
+class Animator;
+class Collider;
+class MeshFilter;
+}  // namespace eng
+
+// What an enemy and the tutorial's sparring partner both are: the fields of
+// a fighter on the enemies' side, under the names the game gives them.
+struct EnemyBody {
+  eng::Ref<eng::GameObject> player;  // the fighter; its transform is what the enemy follows
+  eng::Ref<eng::Animator> _self;
+  float healthVal = 100.0f;
+  glm::vec3 target{0.0f};
+  bool dead = false;
+  float minDistancePlayer = 1.3f;
+  float waitTime = 2.5f;
+  float canMoveBackFor = 0.0f;
+  float strength = 10.0f;
+  float currentTime = 0.0f;
+  eng::Ref<eng::Collider> handcollider1;
+  eng::Ref<eng::Collider> handCollider2;
+  HitReaction _hitReact = HitReaction::OnHeadHeavy;
+  float speed = 2.5f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float currentMoveBack = 0.0f;
+  float waitTimeForEscape = 0.0f;
+  enemycharacterState _state = enemycharacterState::idle;
+  bool canHitNow = false;
+  bool weaponIsThere = false;
+  eng::Ref<eng::MeshFilter> weapon;
+  enemyType _type = enemyType::_enemy1;
+  int selectedTextureType = 0;
+  eng::Ref<eng::GameObject> mainMesh;
+  eng::Ref<eng::GameObject> extraMesh;
+  // The body the player's limbs strike, switched off at death.
+  eng::Ref<eng::Collider> bodyCollider;
+};
