@@ -7,6 +7,10 @@
 
 struct SDL_Window;
 
+namespace eng {
+struct Texture;
+}
+
 // The game's window with its OpenGL ES 3.0 context: resizable, high-DPI
 // aware, with a depth buffer and vsync where the driver offers it. Owns SDL's
 // video; sound code must be finished with SDL before this goes.
@@ -22,6 +26,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
 
+  // The title bar's picture: `picture` tinted by `tint` (desktop only; phones use the app's icon).
+  void setIcon(const eng::Texture& picture, glm::vec4 tint);
   void toggleFullscreen();
   glm::ivec2 windowSize() const;
   // The drawable in pixels: larger than the window size on high-DPI screens.

@@ -18,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "scenes/art.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ WindowApp::WindowApp(const RunOptions& options, const GameSession::Setup& setup)
       fingers_(std::make_unique<FingerIds>()),
       gestures_(std::make_unique<KeyGestures>(*fingers_)),
       input_(std::make_unique<InputMapper>(*fingers_, *gestures_)),
-      pacer_(std::make_unique<FramePacer>(kLongestStep, window_->refreshPeriod())) {}
+      pacer_(std::make_unique<FramePacer>(kLongestStep, window_->refreshPeriod())) {
+  window_->setIcon(*art::coin()->texture, {1.0f, 0.8f, 0.15f, 1.0f});
+}
 
 WindowApp::~WindowApp() = default;
 
