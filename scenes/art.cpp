@@ -120,12 +120,12 @@ std::shared_ptr<const eng::Sprite> roundedPanel() {
   static const auto s = [] {
     auto made = std::make_shared<eng::Sprite>();
     made->name = "panel";
-    made->texture = draw("panel", 64, [](float x, float y) {
-      const float d = roundedBox(x, y, {0.5f, 0.5f}, {0.49f, 0.49f}, 0.2f);
-      const float rim = std::clamp(1.0f + d / 0.07f, 0.0f, 1.0f);
-      return Ink{(0.86f + 0.14f * y) * (1.0f - 0.2f * rim), edge(d, 1.2f / 64)};
+    made->texture = draw("panel", 256, [](float x, float y) {
+      const float d = roundedBox(x, y, {0.5f, 0.5f}, {0.495f, 0.495f}, 0.08f);
+      const float rim = std::clamp(1.0f + d / 0.03f, 0.0f, 1.0f);
+      return Ink{(0.86f + 0.14f * y) * (1.0f - 0.2f * rim), edge(d, 1.5f / 256)};
     });
-    setBorder(*made, glm::vec4(20.0f));
+    setBorder(*made, glm::vec4(28.0f));
     return std::shared_ptr<const eng::Sprite>(made);
   }();
   return s;
