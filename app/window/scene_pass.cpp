@@ -131,7 +131,11 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // Back faces are skipped, as any engine does: half the pixels for closed
+  // shapes, which a software renderer feels. Faces are wound so that the
+  // outside reads clockwise on screen in this left-handed world.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   shader_.use();
   setLights(view);
   glDisable(GL_BLEND);
@@ -140,6 +144,7 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   for (const Item& item : transparent_) drawMesh(item, view);
+  glDisable(GL_CULL_FACE);
   drawTexts(view);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
@@ -216,7 +221,10 @@ void ScenePass::drawMesh(const Item& item, const View&) {
   if (buffers.indexCount == 0) return;
   const glm::mat4& model = item.filter->transform().localToWorld();
   GlShader::set(at_.model, model);
-  GlShader::set(at_.normalMatrix, glm::transpose(glm::inverse(glm::mat3(model))));
+  const glm::mat3 linear(model);
+  GlShader::set(at_.normalMatrix, glm::transpose(glm::inverse(linear)));
+  // A mirrored object (a negative scale) turns its faces inside out.
+  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
   GlShader::set(at_.color, material.color);
   GlShader::set(at_.lit, contains(material.shader, "Unlit") ? 0.0f : 1.0f);
   if (contains(material.shader, "Additive")) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
