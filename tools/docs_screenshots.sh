@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # Retakes the screenshots under docs/ from the game in a window under Xvfb:
-# the first scene's menu, a fight and the level-complete page, at 1280x720.
-# Usage: tools/docs_screenshots.sh [path/to/swipebrawl]
-#
-# docs/loading.png is not retaken here: an arena builds in a single step, so
-# the loading screen is up for one frame only. It was taken with a stand-in
-# scene whose builder yields for a few seconds (a BuildTask that co_yields
-# its progress), loaded from the menu by a script line "0.5 load <scene>".
+# the first scene's menu, the loading screen, a fight and the level-complete
+# page, at 1280x720. Usage: tools/docs_screenshots.sh [path/to/swipebrawl]
+# The loading screen is up for a few frames only; if the shot misses it, move
+# its time a frame or two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="$(realpath "${1:-build/default/app/swipebrawl}")"
@@ -26,5 +23,7 @@ shoot() {  # NAME AT-SECONDS OPTIONS...
 }
 
 shoot menu 2.5 --prefs :memory:
+echo "0.5 load SS_Level1" >"$work/load.txt"
+shoot loading 0.55 --prefs :memory: --scene NewMenu --script "$work/load.txt"
 shoot fight 12.5 "${fight[@]}"
 shoot level_complete 32 "${fight[@]}"
