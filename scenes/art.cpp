@@ -96,7 +96,9 @@ float cut(float a, float b) { return std::max(a, -b); }
 
 // Brighter towards the top left, as if lit from there: gives flat icons a
 // little body once tinted.
-float sheen(float x, float y, float amount) { return 1.0f - amount * std::clamp(0.5f * ((x - 0.2f) + (0.8f - y)), 0.0f, 1.0f); }
+float sheen(float x, float y, float amount) {
+  return 1.0f - amount * std::clamp(0.5f * ((x - 0.2f) + (0.8f - y)), 0.0f, 1.0f);
+}
 
 float speakerShape(float x, float y) {
   const float box = roundedBox(x, y, {0.24f, 0.5f}, {0.09f, 0.11f}, 0.02f);
@@ -138,7 +140,9 @@ std::shared_ptr<const eng::Sprite> solid() {
 
 std::shared_ptr<const eng::Sprite> circle() {
   static const auto s =
-      sprite("circle", 128, [](float x, float y) { return Ink{1.0f, edge(disc(x, y, {0.5f, 0.5f}, 0.48f), 1.5f / 128)}; });
+      sprite("circle", 128, [](float x, float y) {
+        return Ink{1.0f, edge(disc(x, y, {0.5f, 0.5f}, 0.48f), 1.5f / 128)};
+      });
   return s;
 }
 
@@ -233,7 +237,8 @@ std::shared_ptr<const eng::Sprite> gradient(const std::string& name, glm::vec4 t
   return slot;
 }
 
-std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a, glm::vec4 b, int stripes, bool checks) {
+std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a, glm::vec4 b, int stripes,
+                                            bool checks) {
   auto t = std::make_shared<eng::Texture>();
   t->name = name;
   t->width = 128;

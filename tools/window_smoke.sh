@@ -37,7 +37,8 @@ at, idat, head = 8, b"", None
 while at < len(data):
     length, kind = struct.unpack(">I4s", data[at:at + 8])
     body = data[at + 8:at + 8 + length]
-    assert zlib.crc32(kind + body) == struct.unpack(">I", data[at + 8 + length:at + 12 + length])[0], f"bad CRC in {kind}"
+    stored = struct.unpack(">I", data[at + 8 + length:at + 12 + length])[0]
+    assert zlib.crc32(kind + body) == stored, f"bad CRC in {kind}"
     if kind == b"IHDR": head = struct.unpack(">IIBBBBB", body)
     if kind == b"IDAT": idat += body
     at += 12 + length

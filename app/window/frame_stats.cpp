@@ -26,8 +26,8 @@ std::string FrameStats::summary() const {
   }
   const double wall = lastWall_ - measureWall_;
   const double cpu = static_cast<double>(lastCpu_ - measureCpu_) / CLOCKS_PER_SEC;
+  const auto n = static_cast<double>(intervals);
   std::snprintf(line, sizeof line, "first frame after %.0f ms; %.1f frames/s, %.2f ms CPU per frame over %lld frames",
-                firstFrame_ * 1000.0, static_cast<double>(intervals) / wall, cpu * 1000.0 / static_cast<double>(intervals),
-                intervals);
+                firstFrame_ * 1000.0, n / wall, cpu * 1000.0 / n, intervals);
   return line;
 }

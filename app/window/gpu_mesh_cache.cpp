@@ -11,6 +11,12 @@ struct Vertex {
   glm::vec2 uv;
 };
 
+// One float attribute of the interleaved vertices.
+void attribute(GLuint index, GLint floats, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
 std::vector<Vertex> interleave(const eng::Mesh& m) {
   std::vector<Vertex> out(m.positions.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -65,12 +71,9 @@ const GpuMeshCache::Buffers& GpuMeshCache::get(const std::shared_ptr<const eng::
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  attribute(0, 3, offsetof(Vertex, position));
+  attribute(1, 3, offsetof(Vertex, normal));
+  attribute(2, 2, offsetof(Vertex, uv));
   glBindVertexArray(0);
   b.indexCount = static_cast<GLsizei>(indices.size());
   return entries_.emplace(mesh.get(), Entry{mesh, b}).first->second.buffers;

@@ -22,6 +22,10 @@ KeyGestures::Path KeyGestures::plan(Gesture gesture, glm::vec2 screen) {
     const glm::vec2 d = glm::normalize(direction) * travel;
     return Path{at - d * 0.5f, at + d * 0.5f, kMoves};
   };
+  auto tap = [&](float across) {
+    const glm::vec2 at(screen.x * across, centre.y);
+    return Path{at, at, 0};
+  };
   switch (gesture) {
     case Gesture::left: lastSideRight_ = false; return swipe(centre, {-1, 0});
     case Gesture::right: lastSideRight_ = true; return swipe(centre, {1, 0});
@@ -29,8 +33,8 @@ KeyGestures::Path KeyGestures::plan(Gesture gesture, glm::vec2 screen) {
     case Gesture::down: return swipe(side, {0, -1});
     case Gesture::upLeft: lastSideRight_ = false; return swipe(centre, {-1, 1});
     case Gesture::upRight: lastSideRight_ = true; return swipe(centre, {1, 1});
-    case Gesture::tapLeft: lastSideRight_ = false; return Path{{screen.x * 0.25f, centre.y}, {screen.x * 0.25f, centre.y}, 0};
-    case Gesture::tapRight: lastSideRight_ = true; return Path{{screen.x * 0.75f, centre.y}, {screen.x * 0.75f, centre.y}, 0};
+    case Gesture::tapLeft: lastSideRight_ = false; return tap(0.25f);
+    case Gesture::tapRight: lastSideRight_ = true; return tap(0.75f);
   }
   return Path{centre, centre, 0};
 }

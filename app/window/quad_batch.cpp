@@ -29,6 +29,13 @@ void main() {
 }
 )";
 
+// One float attribute of the interleaved vertices.
+void attribute(GLuint index, GLint floats, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(QuadBatch::Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch() : shader_("sprite", kVertex, kFragment), transformAt_(shader_.uniform("uTransform")) {
@@ -38,12 +45,9 @@ QuadBatch::QuadBatch() : shader_("sprite", kVertex, kFragment), transformAt_(sha
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  attribute(0, 3, offsetof(Vertex, position));
+  attribute(1, 2, offsetof(Vertex, uv));
+  attribute(2, 4, offsetof(Vertex, color));
   glBindVertexArray(0);
   vertices_.reserve(4096);
 }

@@ -26,7 +26,9 @@ namespace {
 // The look of a button that cannot be pressed: greyed and half clear.
 constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
-glm::vec3 toPixel(const glm::mat4& m, float x, float y) { return glm::vec3(glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)), 0.0f); }
+glm::vec3 toPixel(const glm::mat4& m, float x, float y) {
+  return glm::vec3(glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)), 0.0f);
+}
 
 glm::vec4 tintOf(const eng::Image& image) {
   const eng::Button* button = image.gameObject().getComponent<eng::Button>();

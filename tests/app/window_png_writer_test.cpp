@@ -28,7 +28,7 @@ Decoded decode(const std::vector<std::uint8_t>& png) {
   std::string last;
   while (at + 12 <= png.size()) {
     const std::uint32_t length = readU32(png, at);
-    const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    const std::string type(reinterpret_cast<const char*>(png.data() + at + 4), 4);
     const std::span<const std::uint8_t> covered(png.data() + at + 4, length + 4);
     EXPECT_EQ(readU32(png, at + 8 + length), PngWriter::crc32(covered)) << type;
     if (type == "IHDR") {
