@@ -3,6 +3,8 @@
 #include "app/runner/runner.h"
 
 #ifdef SWIPEBRAWL_HAS_WINDOW
+#include <SDL_main.h>  // a phone build enters through SDL's main
+
 #include "app/window/window_app.h"
 #endif
 

@@ -106,13 +106,6 @@ float speakerShape(float x, float y) {
   return unite(box, cone);
 }
 
-// Sprites gain a nine-slice border once the engine's Sprite carries one;
-// until then panels stretch whole.
-template <class S>
-void setBorder(S& sprite, glm::vec4 texels) {
-  if constexpr (requires { sprite.border = texels; }) sprite.border = texels;
-}
-
 }  // namespace
 
 // A button face: a rounded rectangle lit from above with a darker rim, so a
@@ -127,7 +120,7 @@ std::shared_ptr<const eng::Sprite> roundedPanel() {
       const float rim = std::clamp(1.0f + d / 0.03f, 0.0f, 1.0f);
       return Ink{(0.86f + 0.14f * y) * (1.0f - 0.2f * rim), edge(d, 1.5f / 256)};
     });
-    setBorder(*made, glm::vec4(28.0f));
+    made->border = glm::vec4(28.0f);
     return std::shared_ptr<const eng::Sprite>(made);
   }();
   return s;

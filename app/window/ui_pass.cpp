@@ -37,14 +37,6 @@ glm::vec4 tintOf(const eng::Image& image) {
 
 bool isLight(glm::vec4 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f; }
 
-// The texels (left, bottom, right, top) that a sprite keeps unscaled at its
-// edges, once the engine's Sprite carries a border; none before.
-template <class S>
-glm::vec4 borderOf(const S& sprite) {
-  if constexpr (requires { glm::vec4(sprite.border); }) return glm::vec4(sprite.border);
-  else return glm::vec4(0.0f);
-}
-
 // Cuts of one axis for nine slices: the rectangle's edges and its border
 // lines (squeezed when the rectangle is smaller than both borders), with the
 // matching texture coordinates.
@@ -139,7 +131,7 @@ void UiPass::drawImage(const eng::Image& image, glm::vec4 rect, const Place& pla
         return;
     }
   }
-  const glm::vec4 border = sprite && sprite->texture ? borderOf(*sprite) : glm::vec4(0.0f);
+  const glm::vec4 border = sprite && sprite->texture ? sprite->border : glm::vec4(0.0f);
   if (border != glm::vec4(0.0f)) {
     drawSliced(*sprite, border, rect, {from, to}, color, place);
     return;
