@@ -9,8 +9,6 @@
 #include "app/runner/runner.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_manager.h"
-#include "scenes/game_scenes.h"
 #include "temp_file.h"
 
 namespace {
@@ -80,15 +78,27 @@ TEST(Runner, AHeadlessRunWithoutALimitStopsAfterTheDefaultTimeAndPrintsItsState)
 }
 
 TEST(Runner, TheGameRunsHeadlessForASecondAndPrintsValidJson) {
-  eng::SceneManager scenes;
-  registerGameScenes(scenes);
-  if (!scenes.hasScene("Boot")) GTEST_SKIP() << "the first scene \"Boot\" is not registered yet";
   const Outcome o = run({"--headless", "--seconds", "1", "--state", "--prefs", ":memory:"});
   ASSERT_EQ(o.code, 0) << o.err;
   const nlohmann::json state = nlohmann::json::parse(o.out);
   EXPECT_NEAR(state["loopTime"].get<double>(), 1.0, 1e-6);
   for (const char* key : {"scene", "gameTime", "timeScale", "static", "prefs", "audio", "fight", "objects"})
     EXPECT_TRUE(state.contains(key)) << key;
+}
+
+// The same seed, frame time and input give the same fight, to the last
+// number of the dump.
+TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameFight) {
+  const std::vector<const char*> fight{"--headless", "--scene", "SS_Level1", "--autoplay", "--seconds", "20",
+                                       "--prefs", ":memory:", "--pref-str", "tutoComplete=true", "--seed", "5",
+                                       "--state"};
+  const Outcome first = run(fight);
+  const Outcome second = run(fight);
+  ASSERT_EQ(first.code, 0) << first.err;
+  const nlohmann::json state = nlohmann::json::parse(first.out);
+  ASSERT_FALSE(state["fight"].is_null());
+  EXPECT_GT(state["fight"]["currentHits"].get<int>(), 0) << "the bot must have fought";
+  EXPECT_EQ(first.out, second.out);
 }
 
 }  // namespace
