@@ -15,7 +15,8 @@ namespace {
 std::shared_ptr<eng::Material> glow(const std::string& name, glm::vec4 color) {
   auto m = std::make_shared<eng::Material>();
   m->name = name;
-  m->shader = "Transparent/Diffuse";
+  // Sparks add their light to what is behind them and ignore the lamps.
+  m->shader = "Transparent/Additive Unlit";
   m->color = color;
   return m;
 }
