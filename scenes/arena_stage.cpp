@@ -36,7 +36,8 @@ void floor(eng::GameObject& stage, const ArenaSpec& arena) {
 
 void walls(eng::GameObject& stage, const ArenaSpec& arena) {
   auto wall = rig::material(arena.scene + "Wall", glm::vec4{1.0f});
-  wall->mainTexture = art::pattern(arena.scene + "Bricks", arena.look.wall, shade(arena.look.wall, 0.8f), 12, false);
+  wall->mainTexture = art::bricks(arena.scene + "Bricks", arena.look.wall, shade(arena.look.wall, 0.55f));
+  wall->textureScale = {40.0f, 6.0f};  // a brick course a quarter of a metre high on the 80 m back wall
   block(stage, "BackWall", eng::Primitive::cube, {0.0f, 3.0f, 7.0f}, {80.0f, 6.0f, 0.5f}, wall);
   block(stage, "LeftWall", eng::Primitive::cube, {-40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
   block(stage, "RightWall", eng::Primitive::cube, {40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);

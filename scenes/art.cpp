@@ -255,4 +255,30 @@ std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a
   return t;
 }
 
+std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 brick, glm::vec4 mortar) {
+  auto t = std::make_shared<eng::Texture>();
+  t->name = name;
+  t->width = 128;
+  t->height = 64;
+  constexpr int courses = 4;
+  constexpr int perCourse = 2;
+  const int courseHeight = t->height / courses;
+  const int brickWidth = t->width / perCourse;
+  for (int y = 0; y < t->height; ++y) {
+    const int course = y / courseHeight;
+    // Every other course is shifted by half a brick, as a wall is laid.
+    const int shift = (course % 2) * brickWidth / 2;
+    for (int x = 0; x < t->width; ++x) {
+      const int inBrick = (x + shift) % brickWidth;
+      const bool joint = y % courseHeight < 3 || inBrick < 3;
+      // Each brick a shade of its own, so the wall is not a printed grid.
+      const int id = course * perCourse + (x + shift) / brickWidth;
+      const float tone = 0.86f + 0.14f * static_cast<float>((id * 37 + 11) % 7) / 6.0f;
+      const glm::vec4 c = (joint ? mortar : glm::vec4(glm::vec3(brick) * tone, brick.a)) * 255.0f;
+      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+    }
+  }
+  return t;
+}
+
 }  // namespace art

@@ -28,4 +28,7 @@ std::shared_ptr<const eng::Sprite> gradient(const std::string& name, glm::vec4 t
 std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a, glm::vec4 b, int stripes,
                                             bool checks);
 
+// Courses of bricks in a mortar colour; repeats seamlessly.
+std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 brick, glm::vec4 mortar);
+
 }  // namespace art

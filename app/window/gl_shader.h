@@ -22,6 +22,7 @@ class GlShader {
   static void set(GLint at, const glm::mat3& m) { glUniformMatrix3fv(at, 1, GL_FALSE, &m[0][0]); }
   static void set(GLint at, glm::vec4 v) { glUniform4f(at, v.x, v.y, v.z, v.w); }
   static void set(GLint at, glm::vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
+  static void set(GLint at, glm::vec2 v) { glUniform2f(at, v.x, v.y); }
   static void set(GLint at, float v) { glUniform1f(at, v); }
   static void set(GLint at, int v) { glUniform1i(at, v); }
 

@@ -42,6 +42,7 @@ uniform vec3 uLightColors[4];
 uniform int uLightCount;
 uniform float uAmbient;
 uniform vec3 uCameraPosition;
+uniform vec2 uTextureScale;
 out vec3 vLight;
 out float vRim;
 out vec2 vUv;
@@ -57,7 +58,7 @@ void main() {
   float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
   vLight = light;
   vRim = edgeOn * edgeOn * edgeOn * 0.25;
-  vUv = aUv;
+  vUv = aUv * uTextureScale;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -101,7 +102,7 @@ ScenePass::ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures, TextCache&
       at_{shader_.uniform("uViewProjection"), shader_.uniform("uModel"),        shader_.uniform("uNormalMatrix"),
           shader_.uniform("uColor"),          shader_.uniform("uLightDirections"), shader_.uniform("uLightColors"),
           shader_.uniform("uLightCount"),     shader_.uniform("uAmbient"),      shader_.uniform("uCameraPosition"),
-          shader_.uniform("uLit")} {
+          shader_.uniform("uLit"),            shader_.uniform("uTextureScale")} {
   shader_.use();
   GlShader::set(shader_.uniform("uTexture"), 0);
 }
@@ -226,6 +227,7 @@ void ScenePass::drawMesh(const Item& item, const View&) {
   // A mirrored object (a negative scale) turns its faces inside out.
   glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
   GlShader::set(at_.color, material.color);
+  GlShader::set(at_.textureScale, material.textureScale);
   GlShader::set(at_.lit, contains(material.shader, "Unlit") ? 0.0f : 1.0f);
   if (contains(material.shader, "Additive")) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -63,7 +63,7 @@ class ScenePass {
   GlShader shader_;
   struct Uniforms {
     GLint viewProjection, model, normalMatrix, color, lightDirections, lightColors, lightCount, ambient, cameraPosition,
-        lit;
+        lit, textureScale;
   } at_;
 
   std::vector<Item> opaque_;

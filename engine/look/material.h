@@ -16,6 +16,9 @@ struct Material {
   std::string shader = "Standard";
   glm::vec4 color{1.0f};
   std::shared_ptr<const Texture> mainTexture;
+  // How many times the texture repeats across the mesh, per axis: a long wall
+  // keeps its bricks brick-sized.
+  glm::vec2 textureScale{1.0f};
 
   bool transparent() const { return shader.rfind("Transparent/", 0) == 0; }
 };
