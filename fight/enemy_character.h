@@ -2,21 +2,14 @@
 
 #include <memory>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/ref.h"
 #include "fight/enemy_body.h"
 #include "fight/enemy_enums.h"
 #include "fight/enemy_legs.h"
 #include "fight/kicks.h"
 
 namespace eng {
-class Animator;
-class Collider;
 struct Material;
-class MeshFilter;
 }  // namespace eng
 
 // One spawned enemy: dressed by kind, waits at its distance, comes in when

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/ref.h"
 #include "fight/enemy_body.h"
 #include "fight/enemy_enums.h"
 #include "fight/enemy_legs.h"
 #include "fight/kicks.h"
-
-namespace eng {
-class Animator;
-class Collider;
-class MeshFilter;
-}  // namespace eng
 
 // A sparring partner of the tutorial: dressed like an enemy, it walks to
 // its place beside the fighter and holds it, never selected, never striking.
