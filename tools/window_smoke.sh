@@ -82,7 +82,13 @@ xvfb-run -a -s "$screen" bash -c '
   "$@" >"$out" &
   game=$!
   window=$(xdotool search --sync --onlyvisible --name "Swipe Brawl" | head -1)
-  sleep 6
+  # Wait for the game clock, not the wall clock: a slow machine draws fewer
+  # frames, and the fight only takes input after its first three seconds.
+  for _ in $(seq 1200); do
+    grep -qE "\"loopTime\":([5-9]|1[0-9])\." "$out" && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
   # A quick drag to the right across the middle of the screen, then a tap on the left half.
   xdotool mousemove --window "$window" 560 360 mousedown 1
   for x in 600 640 680 720 760; do sleep 0.03; xdotool mousemove --window "$window" "$x" 355; done
@@ -106,7 +112,7 @@ for s in snapshots:
                   if c.get("type") == "CharacterControl" and "selectedKick" in c]
     reported = reported or bool(kicks)
     made = {k for k in kicks if k not in ("empty", None)}
-    # The input starts six seconds after the window shows, never before.
+    # The input starts once the game clock passed five seconds, never before.
     (early if s.get("loopTime", 0) < 4.5 else moves).update(made)
 print(f"{len(snapshots)} state snapshots; fighter moves seen: {sorted(moves) or 'none'}")
 if not reported:
