@@ -12,8 +12,6 @@ Collider::~Collider() {
   if (physics_) physics_->remove(*this);
 }
 
-const std::string& Collider::tag() const { return gameObject().tag(); }
-
 bool Collider::compareTag(std::string_view tag) const { return gameObject().compareTag(tag); }
 
 void Collider::onEnable() {

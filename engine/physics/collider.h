@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -24,8 +23,6 @@ class Collider : public Component {
 
   ~Collider() override;
 
-  GameObject& attachedObject() const { return gameObject(); }
-  const std::string& tag() const;
   bool compareTag(std::string_view tag) const;
 
   // The volume as it stands now, from the object's world transform.
