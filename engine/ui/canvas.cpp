@@ -43,7 +43,7 @@ void Canvas::fitToScreen() {
 void Canvas::keepAnchoredPositions(glm::vec2 oldSize) {
   const RectTransform* own = gameObject().getComponent<RectTransform>();
   if (!own) return;
-  const glm::vec4 oldRect(-own->pivot * oldSize, oldSize);
+  const glm::vec4 oldRect = own->rectOfSize(oldSize);
   for (const auto& child : gameObject().children())
     if (RectTransform* rt = child->getComponent<RectTransform>()) rt->keepAnchoredPosition(oldRect);
 }

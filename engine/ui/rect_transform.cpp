@@ -20,9 +20,10 @@ glm::vec2 RectTransform::anchorReferenceIn(glm::vec4 parent) const {
 }
 
 glm::vec4 RectTransform::rectIn(glm::vec4 parent) const {
-  const glm::vec2 s = glm::vec2(parent.z, parent.w) * (anchorMax - anchorMin) + sizeDelta;
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  return rectOfSize(glm::vec2(parent.z, parent.w) * (anchorMax - anchorMin) + sizeDelta);
 }
+
+glm::vec4 RectTransform::rectOfSize(glm::vec2 s) const { return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}; }
 
 glm::vec2 RectTransform::anchoredPosition() const {
   return glm::vec2(transform().localPosition()) - anchorReferenceIn(parentRect());
@@ -39,10 +40,8 @@ glm::vec2 RectTransform::size() const {
 }
 
 glm::vec4 RectTransform::rect() const {
-  if (const Canvas* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->isRoot()) {
-    const glm::vec2 s = canvas->size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
-  }
+  if (const Canvas* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->isRoot())
+    return rectOfSize(canvas->size());
   return rectIn(parentRect());
 }
 

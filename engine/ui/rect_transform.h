@@ -27,6 +27,8 @@ class RectTransform : public Behaviour<RectTransform> {
   // This rectangle in its own space: (x, y) of the lower-left corner relative
   // to the pivot, then (width, height).
   glm::vec4 rect() const;
+  // The rectangle as rect() gives it, were the element `size` wide and high.
+  glm::vec4 rectOfSize(glm::vec2 size) const;
   // Lays the element out in one call (anchors and pivot first, then size and place).
   void place(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, glm::vec2 pivotValue, glm::vec2 size,
              glm::vec2 anchoredPositionValue);
