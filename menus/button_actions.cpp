@@ -7,13 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
 #include "menus/level_progress.h"
+#include "progress/level_table.h"
 #include "progress/selection_strip.h"
 #include "progress/static_variables.h"
 
 namespace {
-
-constexpr int themeCount = 4;
-constexpr int levelsPerTheme = 5;
 
 void advertise(const char* placement) {
   if (GameConfigs::mee) GameConfigs::mee->showAd(placement);

@@ -11,7 +11,9 @@
 
 // The twenty levels, four themes of five, in play order. Designers tune them
 // in content/levels.json; the game reads the file once at start-up.
-inline constexpr int levelTableSize = 20;
+inline constexpr int themeCount = 4;
+inline constexpr int levelsPerTheme = 5;
+inline constexpr int levelTableSize = themeCount * levelsPerTheme;
 
 // Throws std::runtime_error naming the file, the level and the field when the
 // file is bad, and keeps the table it held before.

@@ -2,13 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "progress/level_table.h"
 #include "progress/selection_strip.h"
-
-namespace {
-constexpr int levelsPerTheme = 5;
-constexpr int levelCount = 20;
-constexpr int themeCount = 4;
-}  // namespace
 
 void LevelsLocksCheck::start() {
   const int theme = eng::prefs().getInt("SelectedTheme");
@@ -28,7 +23,7 @@ void LevelsLocksCheck::start() {
 // arena is being shown.
 void LevelsLocksCheck::MoveLevels() {
   const int n = eng::prefs().getInt("TotalUnlockedLevels");
-  if (n <= 0 || n > levelCount) return;
+  if (n <= 0 || n > levelTableSize) return;
   if (eng::GameObject* strip = eng::findObject("Levels"))
     selectionStrip::slideTo(*strip, selectionStrip::pageX((n - 1) % levelsPerTheme), 0.1f);
 }

@@ -2,15 +2,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
 
-namespace {
-constexpr int lastLevel = 20;
-}
-
 void advanceMenuUnlock() {
   int& unlocked = StaticVariables::unlockedLevels;
-  if (unlocked < lastLevel && unlocked <= StaticVariables::selectedLevel + 1) ++unlocked;
+  if (unlocked < levelTableSize && unlocked <= StaticVariables::selectedLevel + 1) ++unlocked;
   eng::prefs().setInt(prefKey(playerprefsStrings::unlockedLevls), unlocked);
 }

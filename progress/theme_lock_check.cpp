@@ -2,12 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "progress/level_table.h"
 #include "progress/selection_strip.h"
-
-namespace {
-constexpr int levelsPerTheme = 5;
-constexpr int levelCount = 20;
-}  // namespace
 
 // A theme's lock comes off one level before the theme can be chosen (at 5,
 // 10 and 15 open levels), so the player sees the next arena coming.
@@ -23,7 +19,7 @@ void ThemeLockCheck::start() {
 
 void ThemeLockCheck::MoveThemes() {
   const int n = eng::prefs().getInt("TotalUnlockedLevels");
-  if (n <= 0 || n > levelCount) return;
+  if (n <= 0 || n > levelTableSize) return;
   if (eng::GameObject* strip = eng::findObject("Themes"))
     selectionStrip::slideTo(*strip, selectionStrip::pageX((n - 1) / levelsPerTheme), 0.1f);
 }

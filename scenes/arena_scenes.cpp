@@ -30,9 +30,7 @@
 
 namespace {
 
-constexpr int levelsPerArena = 5;
-
-int levelInArena() { return ((StaticVariables::selectedLevel % levelsPerArena) + levelsPerArena) % levelsPerArena; }
+int levelInArena() { return ((StaticVariables::selectedLevel % levelsPerTheme) + levelsPerTheme) % levelsPerTheme; }
 
 // The camera comes first: the audio manager takes its effects source.
 CameraEffect& fightCamera(eng::Scene& scene, const ArenaSpec& arena) {
@@ -50,7 +48,7 @@ CameraEffect& fightCamera(eng::Scene& scene, const ArenaSpec& arena) {
 }
 
 levelsData sceneValues(int arenaIndex) {
-  const int record = arenaIndex * levelsPerArena + levelInArena();
+  const int record = arenaIndex * levelsPerTheme + levelInArena();
   if (levelTableLoaded() && record < static_cast<int>(levelTable().size()))
     return levelTable()[static_cast<std::size_t>(record)];
   return {};

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int themeCount = 4;
-constexpr int levelsPerTheme = 5;
 const kit::Place cardPlace = kit::centred({600, 380}, {0, -30});
 
 std::string numbered(const char* prefix, int n, const char* suffix) { return prefix + std::to_string(n) + suffix; }
