@@ -327,25 +327,16 @@ void TweenSystem::stop(const GameObject& object) {
   mark(values_);
 }
 
-int TweenSystem::count(const GameObject& object) const {
-  int n = 0;
-  auto tally = [&](const auto& pool) {
-    for (const auto* v : {&pool.live, &pool.waiting})
-      for (const auto& tw : *v)
-        if (tw.id == &object && !tw.timing.stopped && tw.target()) ++n;
-  };
-  tally(transforms_);
-  tally(fades_);
-  tally(values_);
-  return n;
-}
+int TweenSystem::count(const GameObject& object) const { return countOf(&object); }
 
-int TweenSystem::count() const {
+int TweenSystem::count() const { return countOf(nullptr); }
+
+int TweenSystem::countOf(const GameObject* object) const {
   int n = 0;
   auto tally = [&](const auto& pool) {
     for (const auto* v : {&pool.live, &pool.waiting})
       for (const auto& tw : *v)
-        if (!tw.timing.stopped && tw.target()) ++n;
+        if ((!object || tw.id == object) && !tw.timing.stopped && tw.target()) ++n;
   };
   tally(transforms_);
   tally(fades_);

@@ -152,6 +152,8 @@ class TweenSystem {
   void release(OwnedTween& tween);
   OwnedTween& at(Slot slot);
   std::uint32_t newHandle();
+  // Tweens of the object, or of all objects for nullptr.
+  int countOf(const GameObject* object) const;
   static Timing timingOf(const GameObject& object, const char* op, float time, float delay, EaseType ease,
                          LoopType loop);
 
