@@ -8,7 +8,6 @@
 #include "engine/core/scene_manager.h"
 #include "menus/button_actions.h"
 #include "progress/unlock_setter.h"
-#include "scenes/art.h"
 #include "scenes/flow_look.h"
 #include "scenes/ui_kit.h"
 
@@ -18,10 +17,7 @@ namespace {
 // game reads it; the broker then waits a second on the splash.
 void buildBoot(eng::Scene& scene) {
   scene.createObject("UnlockSetter").addComponent<UnlockSetter>();
-  eng::GameObject& canvas = kit::canvas(scene, "SplashCanvas");
-  kit::image(kit::fill(canvas, "Backdrop"), "Background", kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
-             kit::white, art::gradient("BootBackdrop", {0.13f, 0.16f, 0.33f, 1.0f}, {0.03f, 0.03f, 0.08f, 1.0f}))
-      .raycastTarget = false;
+  eng::GameObject& canvas = flowLook::screen(scene, "SplashCanvas");
   kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 20}), "SWIPE BRAWL", 104, flowLook::accent).bold = true;
   scene.createObject("GameConfigs").addComponent<GameConfigs>();
 }

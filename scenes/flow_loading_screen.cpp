@@ -67,8 +67,7 @@ void spinner(eng::GameObject& canvas) {
 void buildLoading(eng::Scene& scene) {
   LevelProgress& progress = scene.createObject("LevelProgress").addComponent<LevelProgress>();
   eng::GameObject& canvas = kit::canvas(scene);
-  eng::Image& background = kit::image(kit::fill(canvas, "Backdrop"), "LoadingBG",
-                                      kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}), kit::white);
+  eng::Image& background = kit::image(kit::fill(canvas, "Backdrop"), "LoadingBG", kit::whole(), kit::white);
   background.raycastTarget = false;
   progress.loadingBG = background;
   for (const Backdrop& b : backdrops) progress._images.push_back(art::gradient(b.name, b.top, b.bottom));

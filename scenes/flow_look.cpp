@@ -28,11 +28,9 @@ void arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string na
 
 }  // namespace
 
-eng::GameObject& screen(eng::Scene& scene) {
-  eng::GameObject& canvas = kit::canvas(scene);
-  kit::image(kit::fill(canvas, "Backdrop"), "Background", kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}),
-             kit::white, backdrop())
-      .raycastTarget = false;
+eng::GameObject& screen(eng::Scene& scene, std::string canvasName) {
+  eng::GameObject& canvas = kit::canvas(scene, std::move(canvasName));
+  kit::image(kit::fill(canvas, "Backdrop"), "Background", kit::whole(), kit::white, backdrop()).raycastTarget = false;
   return canvas;
 }
 

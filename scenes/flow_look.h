@@ -18,7 +18,7 @@ const glm::vec4 dim{0.02f, 0.02f, 0.05f, 0.84f};
 
 
 // A canvas with the night-sky backdrop "Background".
-eng::GameObject& screen(eng::Scene& scene);
+eng::GameObject& screen(eng::Scene& scene, std::string canvasName = "Canvas");
 void title(eng::GameObject& canvas, std::string text, std::string subtitle = "");
 // "HomeButton" at the top left, to the menu.
 void homeButton(eng::GameObject& canvas, ButtonActions& actions);
