@@ -48,19 +48,21 @@ int Animator::parameter(std::string_view name, AnimatorParameterType type, bool 
   return i;
 }
 
+Animator::Value Animator::initialValue(const AnimatorParameter& p) {
+  return Value{p.defaultValue, p.defaultInt, p.defaultValue != 0.0f};
+}
+
 Animator::Value Animator::read(int index) const {
   const AnimatorController* c = active();
   if (valuesFor_ == c) return values_[index];
-  const AnimatorParameter& p = c->parameters()[index];
-  return Value{p.defaultValue, p.defaultInt, p.defaultValue != 0.0f};
+  return initialValue(c->parameters()[index]);
 }
 
 Animator::Value& Animator::writable(int index) {
   const AnimatorController* c = active();
   if (valuesFor_ != c) {
     values_.clear();
-    for (const AnimatorParameter& p : c->parameters())
-      values_.push_back(Value{p.defaultValue, p.defaultInt, p.defaultValue != 0.0f});
+    for (const AnimatorParameter& p : c->parameters()) values_.push_back(initialValue(p));
     valuesFor_ = c;
   }
   return values_[index];

@@ -78,6 +78,7 @@ class Animator : public Behaviour<Animator> {
 
   const AnimatorController* active() const { return bound_ ? bound_.get() : controller.get(); }
   int parameter(std::string_view name, AnimatorParameterType type, bool triggerAlso = false) const;
+  static Value initialValue(const AnimatorParameter& p);
   Value& writable(int index);
   Value read(int index) const;
 
