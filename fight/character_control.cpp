@@ -13,7 +13,6 @@
 #include "fight/hand_collider.h"
 #include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
-#include "progress/static_variables.h"
 
 CharacterControl* CharacterControl::_instance = nullptr;
 
@@ -21,8 +20,6 @@ namespace {
 
 constexpr float faceLeft = -90.0f;
 constexpr float faceRight = 90.0f;
-
-bool tutorialRunning() { return StaticVariables::tutoShown == "false"; }
 
 TutorialManager* tutorial() {
   GameManager* gm = GameManager::_instance;
@@ -69,7 +66,7 @@ void CharacterControl::start() {
 }
 
 void CharacterControl::After() {
-  if (StaticVariables::tutoShown != "false") {
+  if (!TutorialManager::running()) {
     canHit = true;
   } else {
     invoke("AfterSomeTime", 1.0f);
@@ -112,7 +109,7 @@ void CharacterControl::retargetInSight() {
 bool CharacterControl::inputGateCloses() const {
   if (_state == playercharacterState::dead && canHit) return true;
   if (takenSwipe) return true;
-  return tutorialRunning() && TutorialManager::tutoDone;
+  return TutorialManager::running() && TutorialManager::tutoDone;
 }
 
 bool CharacterControl::tutorialStepAccepts(swipes swipe) const {
@@ -138,7 +135,7 @@ bool CharacterControl::tutorialStepAccepts(swipes swipe) const {
 void CharacterControl::TakeInputSwipe(swipes swipe) {
   if (inputGateCloses()) return;
   if (swipe == swipes::tapRight) face(faceRight);
-  if (tutorialRunning() && swipe != swipes::down) {
+  if (TutorialManager::running() && swipe != swipes::down) {
     if (!tutorialStepAccepts(swipe)) return;
     tutorial()->ClearTextAndImage();
   }

@@ -13,14 +13,9 @@
 #include "fight/character_control.h"
 #include "fight/enemy_manager.h"
 #include "fight/game_manager.h"
+#include "fight/tutorial_manager.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
-
-namespace {
-
-bool tutorialRunning() { return StaticVariables::tutoShown == "false"; }
-
-}  // namespace
 
 void EnemyCharacter::bindMethods(eng::Methods<EnemyCharacter>& m) {
   m.add("After2", &EnemyCharacter::After2);
@@ -31,7 +26,7 @@ void EnemyCharacter::bindMethods(eng::Methods<EnemyCharacter>& m) {
 void EnemyCharacter::onEnable() { currentMoveBack = 0.0f; }
 
 void EnemyCharacter::start() {
-  if (tutorialRunning()) distance = 4.0f;
+  if (TutorialManager::running()) distance = 4.0f;
   if (weapon) weapon->gameObject().setActive(weaponIsThere);
   if (weaponIsThere) selectedWeapon = eng::random().range(0, 5);
   healthVal = 100.0f;
@@ -135,7 +130,7 @@ void EnemyCharacter::startAttack() {
   const CharacterControl* fighter = CharacterControl::_instance;
   const bool fighterAlive = fighter && fighter->_state != playercharacterState::dead;
   // In the tutorial the enemy squares up without swinging.
-  if (_self && fighterAlive && !tutorialRunning()) _self->setTrigger("Hit");
+  if (_self && fighterAlive && !TutorialManager::running()) _self->setTrigger("Hit");
   SetColliders(true);
   target = playerPosition();
   target.x = besidePlayer(minDistancePlayer);

@@ -6,14 +6,10 @@
 #include "fight/character_control.h"
 #include "fight/enemy_character.h"
 #include "fight/game_manager.h"
-#include "progress/static_variables.h"
+#include "fight/tutorial_manager.h"
 
 EnemyManager* EnemyManager::_instance = nullptr;
 float EnemyManager::demoCount = 0.0f;
-
-namespace {
-bool tutorialRunning() { return StaticVariables::tutoShown == "false"; }
-}  // namespace
 
 void EnemyManager::bindMethods(eng::Methods<EnemyManager>& m) {
   m.add("After", &EnemyManager::After);
@@ -30,12 +26,12 @@ void EnemyManager::onDisable() {
   if (_instance == this) _instance = nullptr;
 }
 
-void EnemyManager::start() { invoke("After", tutorialRunning() ? 1.0f : 3.5f); }
+void EnemyManager::start() { invoke("After", TutorialManager::running() ? 1.0f : 3.5f); }
 
 void EnemyManager::After() {
   demoCount = 0.0f;
   if (_enemies.empty()) return;
-  if (tutorialRunning()) {
+  if (TutorialManager::running()) {
     // The lesson opens on the right-hand enemy.
     for (const auto& enemy : _enemies)
       if (enemy && !enemy->fromLeft) {

@@ -3,6 +3,7 @@
 #include "fight/camera_effect.h"
 #include "fight/character_control.h"
 #include "fight/game_manager.h"
+#include "fight/tutorial_manager.h"
 #include "progress/static_variables.h"
 
 void LevelsManager::bindMethods(eng::Methods<LevelsManager>& m) { m.add("After", &LevelsManager::After); }
@@ -22,7 +23,7 @@ void LevelsManager::start() {
   const glm::vec3 start = startPos.at(i)->transform().position();
   fighter.transform().setPosition(start);
   fighter.target = start;
-  if (StaticVariables::tutoShown == "false") {
+  if (TutorialManager::running()) {
     levls.at(i)->setActive(true);
     tutoreialObj->setActive(true);
   } else {

@@ -11,7 +11,6 @@
 #include "fight/enemy_manager.h"
 #include "fight/game_manager.h"
 #include "fight/tutorial_manager.h"
-#include "progress/static_variables.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ void PlayerBot::reactFrom(float now) {
 }
 
 swipes PlayerBot::choose() {
-  if (StaticVariables::tutoShown == "false") return tutorialGesture();
+  if (TutorialManager::running()) return tutorialGesture();
   return fightGesture();
 }
 
