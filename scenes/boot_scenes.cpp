@@ -18,7 +18,7 @@ namespace {
 void buildBoot(eng::Scene& scene) {
   scene.createObject("UnlockSetter").addComponent<UnlockSetter>();
   eng::GameObject& canvas = flowLook::screen(scene, "SplashCanvas");
-  kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 20}), "SWIPE BRAWL", 104, flowLook::accent).bold = true;
+  kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 20}), "SWIPE BRAWL", 104, kit::accent).bold = true;
   scene.createObject("GameConfigs").addComponent<GameConfigs>();
 }
 

@@ -19,12 +19,12 @@
 
 namespace {
 
-const glm::vec4 accent{0.95f, 0.6f, 0.15f, 1.0f};
-const glm::vec4 quiet{0.22f, 0.27f, 0.5f, 1.0f};
+using kit::accent;
+using kit::gold;
+using kit::muted;
+using kit::quiet;
 const glm::vec4 board{0.09f, 0.1f, 0.2f, 0.95f};
 const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.55f};
-const glm::vec4 gold{1.0f, 0.82f, 0.2f, 1.0f};
-const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
 const glm::vec4 unlitStar{1.0f, 1.0f, 1.0f, 0.18f};
 
 eng::Image& picture(eng::GameObject& parent, std::string name, kit::Place place, glm::vec4 color,

@@ -44,7 +44,7 @@ void messages(eng::GameObject& canvas, LevelProgress& progress) {
 void bar(eng::GameObject& canvas, LevelProgress& progress) {
   kit::image(canvas, "BarFrame", kit::centred({820, 44}, {0, -220}), {0.0f, 0.0f, 0.0f, 0.55f}, art::roundedPanel())
       .raycastTarget = false;
-  eng::Image& fill = kit::image(canvas, "ProgressBar", kit::centred({800, 26}, {0, -220}), {0.95f, 0.6f, 0.15f, 1.0f});
+  eng::Image& fill = kit::image(canvas, "ProgressBar", kit::centred({800, 26}, {0, -220}), kit::accent);
   fill.type = eng::Image::Type::filled;
   fill.fillMethod = eng::Image::FillMethod::horizontal;
   fill.raycastTarget = false;

@@ -40,7 +40,7 @@ void title(eng::GameObject& canvas, std::string text, std::string subtitle) {
   t.bold = true;
   if (!subtitle.empty())
     kit::label(canvas, "Subtitle", kit::pinned({0.5f, 1.0f}, {900, 40}, {0, -112}),
-               std::move(subtitle), 26, muted);
+               std::move(subtitle), 26, kit::muted);
 }
 
 void homeButton(eng::GameObject& canvas, ButtonActions& actions) {
@@ -53,7 +53,7 @@ void coinBalance(eng::GameObject& canvas, kit::Place place, int fontSize) {
   panel.raycastTarget = false;
   const float h = place.size.y;
   kit::image(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}),
-             {1.0f, 0.82f, 0.2f, 1.0f}, art::coin())
+             kit::gold, art::coin())
       .raycastTarget = false;
   kit::label(panel.gameObject(), "CoinsText",
              kit::pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),

@@ -12,10 +12,7 @@ class ButtonActions;
 // the way home, the coin balance and each arena's colour and name.
 namespace flowLook {
 
-const glm::vec4 accent{0.95f, 0.6f, 0.15f, 1.0f};
-const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
 const glm::vec4 dim{0.02f, 0.02f, 0.05f, 0.84f};
-
 
 // A canvas with the night-sky backdrop "Background".
 eng::GameObject& screen(eng::Scene& scene, std::string canvasName = "Canvas");

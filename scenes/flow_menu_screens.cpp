@@ -15,7 +15,7 @@ eng::Image& notice(eng::GameObject& canvas, float y, std::string heading, std::s
                                  art::roundedPanel());
   panel.raycastTarget = false;
   kit::label(panel.gameObject(), "Heading", kit::centred({700, 60}, {0, 45}), std::move(heading), 36).bold = true;
-  kit::label(panel.gameObject(), "Body", kit::centred({700, 90}, {0, -35}), std::move(body), 26, flowLook::muted);
+  kit::label(panel.gameObject(), "Body", kit::centred({700, 90}, {0, -35}), std::move(body), 26, kit::muted);
   return panel;
 }
 
@@ -25,16 +25,15 @@ void buildNewMenu(eng::Scene& scene) {
   ButtonActions& actions = actionsOf(scene);
   eng::GameObject& canvas = flowLook::screen(scene);
   eng::Text& name = kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 190}), "SWIPE BRAWL", 104,
-                               flowLook::accent);
+                               kit::accent);
   name.bold = true;
   kit::label(canvas, "Subtitle", kit::centred({1000, 40}, {0, 105}), "One finger. Four arenas. Twenty fights.", 28,
-             flowLook::muted);
+             kit::muted);
   flowLook::coinBalance(canvas);
   kit::button(canvas, "PlayButton", kit::centred({380, 120}, {0, -20}), "PLAY", actions, "MenuPlay");
-  const glm::vec4 quiet{0.22f, 0.27f, 0.5f, 1.0f};
-  kit::button(canvas, "StoreButton", kit::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, quiet);
+  kit::button(canvas, "StoreButton", kit::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, kit::quiet);
   kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
-              {}, quiet);
+              {}, kit::quiet);
 }
 
 void buildStore(eng::Scene& scene) {

@@ -27,7 +27,13 @@ struct Place {
   glm::vec2 pos{0.0f};
 };
 
+// The screens' colours: buttons in accent or quiet, second lines muted,
+// coins gold.
 const glm::vec4 white{1.0f};
+const glm::vec4 accent{0.95f, 0.6f, 0.15f, 1.0f};
+const glm::vec4 quiet{0.22f, 0.27f, 0.5f, 1.0f};
+const glm::vec4 muted{0.75f, 0.78f, 0.88f, 1.0f};
+const glm::vec4 gold{1.0f, 0.82f, 0.2f, 1.0f};
 
 // Centred in the parent.
 Place centred(glm::vec2 size, glm::vec2 pos = {0.0f, 0.0f});
@@ -51,6 +57,6 @@ eng::Text& label(eng::GameObject& parent, std::string name, Place place, std::st
 // A panel button with a caption child named "Text", calling target.method(argument).
 eng::Button& button(eng::GameObject& parent, std::string name, Place place, std::string caption,
                     eng::Component& target, std::string method, eng::Button::Argument argument = {},
-                    glm::vec4 color = {0.95f, 0.6f, 0.15f, 1.0f});
+                    glm::vec4 color = accent);
 
 }  // namespace kit
