@@ -2,20 +2,12 @@
 
 #include <cmath>
 
-
 #include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
 
 namespace eng {
 
 namespace {
-
-float wrapDegrees(float d) {
-  float w = std::fmod(d, 360.0f);
-  if (w < 0.0f) w += 360.0f;
-  // Rounding can land exactly on 360 after the fmod of a tiny negative value.
-  if (w >= 360.0f) w -= 360.0f;
-  return w;
-}
 
 glm::quat parentRotation(const Transform& t) {
   return t.parent() ? t.parent()->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -45,7 +37,7 @@ glm::vec3 eulerFromQuat(glm::quat q) {
     y = std::atan2(-m[0][2], m[0][0]);
   }
   glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
-  return {wrapDegrees(deg.x), wrapDegrees(deg.y), wrapDegrees(deg.z)};
+  return {repeat(deg.x, 360.0f), repeat(deg.y, 360.0f), repeat(deg.z, 360.0f)};
 }
 
 Transform* Transform::parent() const {
