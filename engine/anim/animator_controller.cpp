@@ -57,11 +57,6 @@ AnimatorController& AnimatorController::addState(std::string name, std::shared_p
   return *this;
 }
 
-AnimatorController& AnimatorController::setDefaultState(std::string_view name) {
-  defaultState_ = requireState(name);
-  return *this;
-}
-
 int AnimatorController::parameterIndex(std::string_view name) const {
   for (std::size_t i = 0; i < parameters_.size(); ++i)
     if (parameters_[i].name == name) return static_cast<int>(i);

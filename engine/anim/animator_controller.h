@@ -92,7 +92,6 @@ class AnimatorController {
   AnimatorController& addTrigger(std::string name);
   // The first state added is the default one.
   AnimatorController& addState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
-  AnimatorController& setDefaultState(std::string_view name);
   TransitionBuilder addTransition(std::string_view from, std::string_view to);
   TransitionBuilder addAnyStateTransition(std::string_view to);
 
@@ -100,7 +99,7 @@ class AnimatorController {
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorState>& states() const { return states_; }
   const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
-  int defaultState() const { return defaultState_; }
+  int defaultState() const { return 0; }
   // -1 when there is none of that name.
   int parameterIndex(std::string_view name) const;
   int stateIndex(std::string_view name) const;
@@ -117,7 +116,6 @@ class AnimatorController {
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
-  int defaultState_ = 0;
 };
 
 const char* parameterTypeName(AnimatorParameterType type);

@@ -50,7 +50,6 @@ class Physics {
 
   glm::vec3 gravity() const { return gravity_; }
   void setGravity(glm::vec3 gravity) { gravity_ = gravity; }
-  std::size_t colliderCount() const { return slots_.size() - freeSlots_.size() - retiredSlots_.size(); }
   // Pairs touching at the last step.
   std::size_t contactCount() const { return touching_.size(); }
 

@@ -137,8 +137,6 @@ bool EventSystem::isPointerOverUI(int fingerId) const {
 
 GameObject* EventSystem::currentSelected() const { return selected_.get(); }
 
-void EventSystem::setSelected(GameObject* object) { selected_ = object; }
-
 Graphic* EventSystem::raycast(glm::vec2 pixel) const {
   Graphic* best = nullptr;
   DrawOrder bestOrder;

@@ -30,7 +30,6 @@ class EventSystem {
   // The button a press last began on; empty after a press elsewhere and once
   // the object is destroyed.
   GameObject* currentSelected() const;
-  void setSelected(GameObject* object);
 
   // The top-most raycast graphic at a pixel position, or nullptr.
   Graphic* raycast(glm::vec2 pixel) const;
