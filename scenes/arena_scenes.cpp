@@ -111,13 +111,11 @@ eng::GameObject& tutorial(eng::Scene& scene, eng::GameObject& player) {
   eng::GameObject& ui = root.createChild("TutorialCanvas");
   ui.addComponent<eng::RectTransform>();
   ui.addComponent<eng::Canvas>().sortingOrder = 5;
-  manager._textBoard = &kit::image(ui, "TextBoard", {.anchor = {0.5f, 0.78f}, .anchorMax = std::nullopt, .pivot = {0.5f, 0.5f}, .size = {620.0f, 90.0f}, .pos = {0.0f, 0.0f}},
-                                   {0.05f, 0.05f, 0.1f, 0.75f}, art::roundedPanel());
-  manager._textBoard->raycastTarget = false;
-  manager.textTuto = &kit::label(ui, "TutorialText", {.anchor = {0.5f, 0.78f}, .anchorMax = std::nullopt, .pivot = {0.5f, 0.5f}, .size = {600.0f, 80.0f}, .pos = {0.0f, 0.0f}}, "", 38);
-  manager._arrow = &kit::image(ui, "Arrow", {.anchor = {0.5f, 0.5f}, .anchorMax = std::nullopt, .pivot = {0.5f, 0.5f}, .size = {220.0f, 120.0f}, .pos = {0.0f, -60.0f}},
-                               {1.0f, 0.85f, 0.2f, 0.9f}, art::arrow());
-  manager._arrow->raycastTarget = false;
+  manager._textBoard = &kit::picture(ui, "TextBoard", {.anchor = {0.5f, 0.78f}, .size = {620.0f, 90.0f}},
+                                     {0.05f, 0.05f, 0.1f, 0.75f}, art::roundedPanel());
+  manager.textTuto = &kit::label(ui, "TutorialText", {.anchor = {0.5f, 0.78f}, .size = {600.0f, 80.0f}}, "", 38);
+  manager._arrow = &kit::picture(ui, "Arrow", kit::centred({220.0f, 120.0f}, {0.0f, -60.0f}), {1.0f, 0.85f, 0.2f, 0.9f},
+                                 art::arrow());
   manager._textBoard->gameObject().setActive(false);
   manager._arrow->gameObject().setActive(false);
   buildSparringPartner(root, player);

@@ -22,17 +22,11 @@ namespace {
 using kit::accent;
 using kit::gold;
 using kit::muted;
+using kit::picture;
 using kit::quiet;
 const glm::vec4 board{0.09f, 0.1f, 0.2f, 0.95f};
 const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 unlitStar{1.0f, 1.0f, 1.0f, 0.18f};
-
-eng::Image& picture(eng::GameObject& parent, std::string name, kit::Place place, glm::vec4 color,
-                    std::shared_ptr<const eng::Sprite> sprite) {
-  eng::Image& image = kit::image(parent, std::move(name), place, color, std::move(sprite));
-  image.raycastTarget = false;
-  return image;
-}
 
 eng::Image& filledBar(eng::GameObject& parent, std::string name, kit::Place place, glm::vec4 color) {
   eng::Image& bar = picture(parent, std::move(name), place, color, art::roundedPanel());

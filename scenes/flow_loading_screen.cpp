@@ -42,23 +42,19 @@ void messages(eng::GameObject& canvas, LevelProgress& progress) {
 }
 
 void bar(eng::GameObject& canvas, LevelProgress& progress) {
-  kit::image(canvas, "BarFrame", kit::centred({820, 44}, {0, -220}), {0.0f, 0.0f, 0.0f, 0.55f}, art::roundedPanel())
-      .raycastTarget = false;
-  eng::Image& fill = kit::image(canvas, "ProgressBar", kit::centred({800, 26}, {0, -220}), kit::accent);
+  kit::picture(canvas, "BarFrame", kit::centred({820, 44}, {0, -220}), {0.0f, 0.0f, 0.0f, 0.55f}, art::roundedPanel());
+  eng::Image& fill = kit::picture(canvas, "ProgressBar", kit::centred({800, 26}, {0, -220}), kit::accent);
   fill.type = eng::Image::Type::filled;
   fill.fillMethod = eng::Image::FillMethod::horizontal;
-  fill.raycastTarget = false;
   progress.ProgressBar = fill;
   progress.loadingText = kit::label(canvas, "LoadingText", kit::centred({600, 50}, {0, -175}), "Loading 0%", 30);
 }
 
 void spinner(eng::GameObject& canvas) {
-  eng::Image& glow = kit::image(canvas, "SpinnerGlow", kit::centred({200, 200}, {0, 80}), {1.0f, 0.8f, 0.4f, 0.25f},
-                                art::circle());
-  glow.raycastTarget = false;
-  eng::Image& sign = kit::image(canvas, "Spinner", kit::centred({140, 140}, {0, 80}), {1.0f, 0.75f, 0.2f, 1.0f},
-                                art::star());
-  sign.raycastTarget = false;
+  eng::Image& glow = kit::picture(canvas, "SpinnerGlow", kit::centred({200, 200}, {0, 80}), {1.0f, 0.8f, 0.4f, 0.25f},
+                                  art::circle());
+  eng::Image& sign = kit::picture(canvas, "Spinner", kit::centred({140, 140}, {0, 80}), {1.0f, 0.75f, 0.2f, 1.0f},
+                                  art::star());
   sign.gameObject().addComponent<loadRotater>().bg = glow.gameObject();
 }
 
@@ -67,9 +63,7 @@ void spinner(eng::GameObject& canvas) {
 void buildLoading(eng::Scene& scene) {
   LevelProgress& progress = scene.createObject("LevelProgress").addComponent<LevelProgress>();
   eng::GameObject& canvas = kit::canvas(scene);
-  eng::Image& background = kit::image(kit::fill(canvas, "Backdrop"), "LoadingBG", kit::whole(), kit::white);
-  background.raycastTarget = false;
-  progress.loadingBG = background;
+  progress.loadingBG = kit::picture(kit::fill(canvas, "Backdrop"), "LoadingBG", kit::whole(), kit::white);
   for (const Backdrop& b : backdrops) progress._images.push_back(art::gradient(b.name, b.top, b.bottom));
   spinner(canvas);
   messages(canvas, progress);

@@ -21,8 +21,7 @@ std::shared_ptr<const eng::Sprite> backdrop() {
 void arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string name, std::string method, float side) {
   eng::Button& b = kit::button(canvas, std::move(name), kit::centred({96, 140}, {side * 570.0f, -20.0f}), "",
                                actions, std::move(method), {}, {1.0f, 1.0f, 1.0f, 0.14f});
-  eng::Image& arrow = kit::image(b.gameObject(), "Arrow", kit::centred({64, 64}), kit::white, art::arrow());
-  arrow.raycastTarget = false;
+  eng::Image& arrow = kit::picture(b.gameObject(), "Arrow", kit::centred({64, 64}), kit::white, art::arrow());
   if (side > 0.0f) arrow.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
 }
 
@@ -30,7 +29,7 @@ void arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string na
 
 eng::GameObject& screen(eng::Scene& scene, std::string canvasName) {
   eng::GameObject& canvas = kit::canvas(scene, std::move(canvasName));
-  kit::image(kit::fill(canvas, "Backdrop"), "Background", kit::whole(), kit::white, backdrop()).raycastTarget = false;
+  kit::picture(kit::fill(canvas, "Backdrop"), "Background", kit::whole(), kit::white, backdrop());
   return canvas;
 }
 
@@ -49,12 +48,10 @@ void homeButton(eng::GameObject& canvas, ButtonActions& actions) {
 }
 
 void coinBalance(eng::GameObject& canvas, kit::Place place, int fontSize) {
-  eng::Image& panel = kit::image(canvas, "CoinBalance", place, {0.0f, 0.0f, 0.0f, 0.45f}, art::roundedPanel());
-  panel.raycastTarget = false;
+  eng::Image& panel = kit::picture(canvas, "CoinBalance", place, {0.0f, 0.0f, 0.0f, 0.45f}, art::roundedPanel());
   const float h = place.size.y;
-  kit::image(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}),
-             kit::gold, art::coin())
-      .raycastTarget = false;
+  kit::picture(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}), kit::gold,
+               art::coin());
   kit::label(panel.gameObject(), "CoinsText",
              kit::pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),
              std::to_string(eng::prefs().getInt("totalScore")), fontSize, kit::white, eng::Text::Align::left)

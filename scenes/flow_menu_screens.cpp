@@ -11,9 +11,8 @@ ButtonActions& actionsOf(eng::Scene& scene) {
 }
 
 eng::Image& notice(eng::GameObject& canvas, float y, std::string heading, std::string body) {
-  eng::Image& panel = kit::image(canvas, "Notice", kit::centred({760, 220}, {0, y}), {0.0f, 0.0f, 0.0f, 0.4f},
-                                 art::roundedPanel());
-  panel.raycastTarget = false;
+  eng::Image& panel = kit::picture(canvas, "Notice", kit::centred({760, 220}, {0, y}), {0.0f, 0.0f, 0.0f, 0.4f},
+                                   art::roundedPanel());
   kit::label(panel.gameObject(), "Heading", kit::centred({700, 60}, {0, 45}), std::move(heading), 36).bold = true;
   kit::label(panel.gameObject(), "Body", kit::centred({700, 90}, {0, -35}), std::move(body), 26, kit::muted);
   return panel;

@@ -30,10 +30,8 @@ eng::GameObject& page(eng::GameObject& strip, std::string name, int index) {
 // Lets the tap through to the card underneath, whose handler refuses a
 // locked choice.
 eng::GameObject& lockOverlay(eng::GameObject& page, std::string name, std::string hint) {
-  eng::Image& shade = kit::image(page, std::move(name), cardPlace, flowLook::dim, art::roundedPanel());
-  shade.raycastTarget = false;
-  kit::image(shade.gameObject(), "LockIcon", kit::centred({110, 110}, {0, 45}), {1.0f, 1.0f, 1.0f, 0.9f}, art::lock())
-      .raycastTarget = false;
+  eng::Image& shade = kit::picture(page, std::move(name), cardPlace, flowLook::dim, art::roundedPanel());
+  kit::picture(shade.gameObject(), "LockIcon", kit::centred({110, 110}, {0, 45}), {1.0f, 1.0f, 1.0f, 0.9f}, art::lock());
   kit::label(shade.gameObject(), "Hint", kit::centred({560, 50}, {0, -70}), std::move(hint), 28);
   return shade.gameObject();
 }

@@ -56,6 +56,13 @@ eng::Image& image(eng::GameObject& parent, std::string name, Place place, glm::v
   return img;
 }
 
+eng::Image& picture(eng::GameObject& parent, std::string name, Place place, glm::vec4 color,
+                    std::shared_ptr<const eng::Sprite> sprite) {
+  eng::Image& img = image(parent, std::move(name), place, color, std::move(sprite));
+  img.raycastTarget = false;
+  return img;
+}
+
 eng::Text& label(eng::GameObject& parent, std::string name, Place place, std::string text, int fontSize,
                  glm::vec4 color, eng::Text::Align align) {
   eng::Text& t = group(parent, std::move(name), place).addComponent<eng::Text>();

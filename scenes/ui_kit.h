@@ -52,6 +52,9 @@ eng::GameObject& group(eng::GameObject& parent, std::string name, Place place);
 eng::GameObject& fill(eng::GameObject& parent, std::string name);
 eng::Image& image(eng::GameObject& parent, std::string name, Place place, glm::vec4 color,
                   std::shared_ptr<const eng::Sprite> sprite = nullptr);
+// An image that lets touches through to what lies beneath it.
+eng::Image& picture(eng::GameObject& parent, std::string name, Place place, glm::vec4 color,
+                    std::shared_ptr<const eng::Sprite> sprite = nullptr);
 eng::Text& label(eng::GameObject& parent, std::string name, Place place, std::string text, int fontSize = 28,
                  glm::vec4 color = white, eng::Text::Align align = eng::Text::Align::center);
 // A panel button with a caption child named "Text", calling target.method(argument).
