@@ -141,10 +141,10 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   setLights(view);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& item : opaque_) drawMesh(item, view);
+  for (const Item& item : opaque_) drawMesh(item);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (const Item& item : transparent_) drawMesh(item, view);
+  for (const Item& item : transparent_) drawMesh(item);
   glDisable(GL_CULL_FACE);
   drawTexts(view);
   glDepthMask(GL_TRUE);
@@ -215,7 +215,7 @@ void ScenePass::setLights(const View& view) {
   GlShader::set(at_.viewProjection, view.viewProjection);
 }
 
-void ScenePass::drawMesh(const Item& item, const View&) {
+void ScenePass::drawMesh(const Item& item) {
   const eng::Material& material = materialOf(*item.renderer);
   if (material.transparent() && material.color.a <= 0.0f) return;
   const GpuMeshCache::Buffers& buffers = meshes_.get(item.filter->mesh);

@@ -52,7 +52,7 @@ class ScenePass {
   void gatherObject(const eng::GameObject& object);
   static View viewOf(const eng::Camera& camera, float aspect);
   void setLights(const View& view);
-  void drawMesh(const Item& item, const View& view);
+  void drawMesh(const Item& item);
   void drawTexts(const View& view);
 
   GpuMeshCache& meshes_;
