@@ -1,7 +1,5 @@
 #include "fight/fight_state_json.h"
 
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "fight/character_control.h"
 #include "fight/enemy_character.h"
@@ -11,18 +9,6 @@
 namespace {
 
 using nlohmann::json;
-
-std::string stateName(gameState s) {
-  switch (s) {
-    case gameState::playing:
-      return "playing";
-    case gameState::levelCompleted:
-      return "levelCompleted";
-    case gameState::levelFailed:
-      return "levelFailed";
-  }
-  return "playing";
-}
 
 json position(const eng::Component& c) {
   const glm::vec3 p = c.transform().position();
@@ -62,7 +48,7 @@ void addEnemies(json& out) {
 json fightStateJson() {
   const GameManager* gm = GameManager::_instance;
   if (!gm) return nullptr;
-  json out{{"_state", stateName(gm->_state)},
+  json out{{"_state", gameStateName(gm->_state)},
            {"currentHits", gm->currentHits},
            {"currentScore", gm->currentScore},
            {"currentTargetCount", gm->currentTargetCount},

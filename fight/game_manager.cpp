@@ -226,8 +226,7 @@ void GameManager::showFailPage() {
 }
 
 void GameManager::describe(nlohmann::json& out) const {
-  static const char* const states[] = {"playing", "levelCompleted", "levelFailed"};
-  out["state"] = states[static_cast<int>(_state)];
+  out["state"] = gameStateName(_state);
   out["currentHits"] = currentHits;
   out["currentScore"] = currentScore;
   out["currentTargetCount"] = currentTargetCount;

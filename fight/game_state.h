@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // Where a fight stands: running, won or lost. There is no way back to
 // playing within the scene.
 enum class gameState {
@@ -7,3 +9,8 @@ enum class gameState {
   levelCompleted,
   levelFailed,
 };
+
+inline std::string_view gameStateName(gameState s) {
+  constexpr std::string_view names[] = {"playing", "levelCompleted", "levelFailed"};
+  return names[static_cast<int>(s)];
+}
