@@ -17,7 +17,7 @@ class Canvas : public Behaviour<Canvas> {
   glm::vec2 referenceResolution{1280.0f, 720.0f};
   int sortingOrder = 0;
 
-  // Canvas units per pixel inverse: pixels = units * scaleFactor().
+  // Pixels per canvas unit.
   float scaleFactor() const;
   // Width and height in canvas units for the current screen.
   glm::vec2 size() const;
