@@ -36,6 +36,10 @@ void GameConfigs::describe(nlohmann::json& out) const { out["requests"] = reques
 
 void GameConfigs::showAd(std::string_view placement) { requests.push_back("ad " + std::string(placement)); }
 
+void GameConfigs::showAdIfAny(std::string_view placement) {
+  if (mee) mee->showAd(placement);
+}
+
 void GameConfigs::moreGames() { requests.emplace_back("more games"); }
 
 // Straight to the menu: the loading screen has nothing to show yet.

@@ -26,6 +26,8 @@ class GameConfigs : public eng::Behaviour<GameConfigs> {
   void describe(nlohmann::json& out) const override;
 
   void showAd(std::string_view placement);
+  // showAd on the broker, if the game has one (a scene started on its own has none).
+  static void showAdIfAny(std::string_view placement);
   // The maker's page of further games.
   void moreGames();
   void LoadMenu();

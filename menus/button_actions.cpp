@@ -13,10 +13,6 @@
 
 namespace {
 
-void advertise(const char* placement) {
-  if (GameConfigs::mee) GameConfigs::mee->showAd(placement);
-}
-
 int totalUnlockedLevels() { return eng::prefs().getInt("TotalUnlockedLevels"); }
 
 // A press while the strip is between pages (a slide still running) is
@@ -60,7 +56,7 @@ void ButtonActions::goTo(std::string_view scene) {
 }
 
 void ButtonActions::MenuPlay() {
-  advertise("menu");
+  GameConfigs::showAdIfAny("menu");
   if (!eng::prefs().hasKey("TotalUnlockedLevels")) eng::prefs().setInt("TotalUnlockedLevels", 1);
   goTo("ThemeSelection");
 }
@@ -72,7 +68,7 @@ void ButtonActions::MoreGames() {
 void ButtonActions::Store() { goTo("Store"); }
 
 void ButtonActions::Home() {
-  advertise("levelselection");
+  GameConfigs::showAdIfAny("levelselection");
   goTo("NewMenu");
 }
 
@@ -104,7 +100,7 @@ void ButtonActions::chooseLevel(int level) {
 }
 
 void ButtonActions::GoToGamePlay() {
-  advertise("levelselection");
+  GameConfigs::showAdIfAny("levelselection");
   const int theme = eng::prefs().getInt("SelectedTheme");
   if (theme < 1 || theme > themeCount) return;
   goTo("SS_Level" + std::to_string(theme));

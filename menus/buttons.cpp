@@ -18,10 +18,6 @@ namespace {
 
 constexpr float moveStep = 0.1f;
 
-void advertise(const char* placement) {
-  if (GameConfigs::mee) GameConfigs::mee->showAd(placement);
-}
-
 // The fight HUD of the running referee, if a fight runs.
 UiManager* fightHud() {
   GameManager* gm = GameManager::_instance;
@@ -89,7 +85,7 @@ void Buttons::onBackKey() {
 void Buttons::OnMultiPLayerClick() { eng::scenes().loadScene("MultiPlayer"); }
 
 void Buttons::OnMenuClick() {
-  advertise("menu");
+  GameConfigs::showAdIfAny("menu");
   ButtonActions::goTo("NewMenu");
 }
 
@@ -98,14 +94,14 @@ void Buttons::OnMoveRightDown() { nudgePlayer(moveStep); }
 void Buttons::OnMoveLeftDown() { nudgePlayer(-moveStep); }
 
 void Buttons::LevelCompleteNext() {
-  advertise("levelcomplete");
+  GameConfigs::showAdIfAny("levelcomplete");
   ButtonActions::goTo("ThemeSelection");
 }
 
 void Buttons::OnMoveRightUp() {}
 
 void Buttons::OnPauseClick() {
-  advertise("pause");
+  GameConfigs::showAdIfAny("pause");
   eng::time().setTimeScale(0.0f);
   if (UiManager* hud = fightHud()) setActive(hud->pauseUi, true);
 }
@@ -118,7 +114,7 @@ void Buttons::OnUnPause() {
 void Buttons::OnMoveLeftUp() {}
 
 void Buttons::OnReplay() {
-  advertise("levelfail");
+  GameConfigs::showAdIfAny("levelfail");
   ButtonActions::goTo("LevelSelection");
 }
 
