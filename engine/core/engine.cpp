@@ -44,10 +44,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   // Retire both scenes with their hooks while the engine still exists.
   for (Scene* scene : {active_.get(), persistent_.get()}) {
-    while (!scene->roots_.empty()) {
-      retire(*scene->roots_.back());
-      compactLists();
-    }
+    while (!scene->roots_.empty()) retire(*scene->roots_.back());
   }
   tweens_.reset();
   running = previous_;
@@ -159,7 +156,6 @@ void Engine::destroyPending() {
     // An object below another destroyed one is already gone: its handle is empty.
     for (Ref<GameObject>& h : batch)
       if (GameObject* o = h.get()) retire(*o);
-    compactLists();
   }
 }
 
@@ -179,7 +175,7 @@ void Engine::retire(GameObject& object) {
   };
   disable(object);
   finish(object);
-  listsDirty_ = true;
+  // Before the objects are freed: the lists still point at their components.
   compactLists();
   if (GameObject* parent = object.parent_) {
     auto& siblings = parent->children_;
@@ -190,12 +186,10 @@ void Engine::retire(GameObject& object) {
 }
 
 void Engine::compactLists() {
-  if (!listsDirty_) return;
   auto dying = [](const Component* c) { return c->dying_; };
   std::erase_if(updaters_, dying);
   std::erase_if(lateUpdaters_, dying);
   std::erase_if(pendingStart_, dying);
-  listsDirty_ = false;
 }
 
 void Engine::keepAcrossLoads(GameObject& root) {
@@ -208,7 +202,6 @@ void Engine::keepAcrossLoads(GameObject& root) {
 
 void Engine::switchTo(std::unique_ptr<Scene> scene) {
   while (!active_->roots_.empty()) retire(*active_->roots_.back());
-  compactLists();
   active_ = std::move(scene);
   scenes_.setCurrent(active_->name());
   sceneWentLive(*active_);

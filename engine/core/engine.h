@@ -116,7 +116,6 @@ class Engine {
   std::vector<Component*> lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> toDestroy_;
-  bool listsDirty_ = false;
   Engine* previous_;
 };
 
