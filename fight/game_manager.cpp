@@ -67,6 +67,8 @@ void GameManager::bindMethods(eng::Methods<GameManager>& m) {
   m.add("ShowLfPage", &GameManager::ShowLfPage);
 }
 
+bool GameManager::fightDecided() { return _instance && _instance->_state != gameState::playing; }
+
 void GameManager::onEnable() {
   if (!_instance) _instance = this;
 }

@@ -45,6 +45,8 @@ class GameManager : public eng::Behaviour<GameManager> {
   static int LevelFailCount2;
 
   static void bindMethods(eng::Methods<GameManager>& m);
+  // A won or lost fight takes no more gestures; without a referee nothing is decided.
+  static bool fightDecided();
 
   void onEnable() override;
   void onDisable() override;

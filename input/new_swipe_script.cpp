@@ -20,11 +20,6 @@ swipes NewSwipeScript::swipesDirection = swipes::None;
 
 namespace {
 
-bool fightOver() {
-  const GameManager* gm = GameManager::_instance;
-  return gm && (gm->_state == gameState::levelCompleted || gm->_state == gameState::levelFailed);
-}
-
 void raiseUpFlag() {
   if (CharacterControl::_instance) CharacterControl::_instance->upAlso = true;
 }
@@ -33,7 +28,7 @@ void raiseUpFlag() {
 
 void NewSwipeScript::update() {
   eng::Input& input = eng::input();
-  if (fightOver() || input.touchCount() == 0) return;
+  if (GameManager::fightDecided() || input.touchCount() == 0) return;
   const eng::Touch& touch = input.touch(0);
   if (touch.phase == eng::TouchPhase::Began) _firstPressPos = touch.position;
   if (touch.phase != eng::TouchPhase::Ended) return;

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool fightOver() {
-  const GameManager* gm = GameManager::_instance;
-  return gm && (gm->_state == gameState::levelCompleted || gm->_state == gameState::levelFailed);
-}
-
 void deliver(swipes gesture) {
   if (CharacterControl::_instance) CharacterControl::_instance->TakeInputSwipe(gesture);
 }
@@ -25,7 +20,7 @@ float halfWidth() { return static_cast<float>(eng::input().screenWidth() / 2); }
 
 void SwipeScript::update() {
   eng::Input& input = eng::input();
-  if (fightOver() || input.touchCount() <= 0) return;
+  if (GameManager::fightDecided() || input.touchCount() <= 0) return;
   for (const eng::Touch& touch : input.touches()) {
     if (IsPointerOverUIObject(touch.fingerId)) continue;
     switch (touch.phase) {
