@@ -31,16 +31,6 @@ eng::GameObject& joint(eng::GameObject& parent, const char* name, glm::vec3 at) 
   return j;
 }
 
-eng::GameObject& mesh(eng::GameObject& parent, const char* name, eng::Primitive shape, glm::vec3 at, glm::vec3 size,
-                      const std::shared_ptr<eng::Material>& material) {
-  eng::GameObject& m = parent.createChild(name);
-  m.transform().setLocalPosition(at);
-  m.transform().setLocalScale(size);
-  m.addComponent<eng::MeshFilter>().mesh = eng::primitiveMesh(shape);
-  m.addComponent<eng::MeshRenderer>().sharedMaterial = material;
-  return m;
-}
-
 // A limb segment hanging down from its joint; capsules are two units tall.
 void segment(eng::GameObject& parent, const char* name, float length, float thickness,
              const std::shared_ptr<eng::Material>& material) {
@@ -77,6 +67,16 @@ std::shared_ptr<eng::Material> material(const std::string& name, glm::vec4 color
   auto m = std::make_shared<eng::Material>();
   m->name = name;
   m->color = color;
+  return m;
+}
+
+eng::GameObject& mesh(eng::GameObject& parent, const char* name, eng::Primitive shape, glm::vec3 at, glm::vec3 size,
+                      const std::shared_ptr<eng::Material>& material) {
+  eng::GameObject& m = parent.createChild(name);
+  m.transform().setLocalPosition(at);
+  m.transform().setLocalScale(size);
+  m.addComponent<eng::MeshFilter>().mesh = eng::primitiveMesh(shape);
+  m.addComponent<eng::MeshRenderer>().sharedMaterial = material;
   return m;
 }
 

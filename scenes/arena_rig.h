@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/look/material.h"
+#include "engine/look/mesh.h"
 
 // The fighters' bodies: a rig of primitive parts (hips, torso, head, upper
 // and lower arms and legs, hands, feet) under a "Model" object whose origin
@@ -58,5 +59,9 @@ struct Parts {
 Parts build(eng::GameObject& parent, const Build& look, float rootHeight);
 
 std::shared_ptr<eng::Material> material(const std::string& name, glm::vec4 color);
+
+// A child of `parent` drawn as one primitive of `size`, at `at` in the parent.
+eng::GameObject& mesh(eng::GameObject& parent, const char* name, eng::Primitive shape, glm::vec3 at, glm::vec3 size,
+                      const std::shared_ptr<eng::Material>& material);
 
 }  // namespace rig

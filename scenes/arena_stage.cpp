@@ -5,23 +5,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/look/light.h"
-#include "engine/look/mesh_filter.h"
-#include "engine/look/mesh_renderer.h"
 #include "fight/arena_content.h"
 #include "scenes/arena_rig.h"
 #include "scenes/art.h"
 
 namespace {
-
-eng::GameObject& block(eng::GameObject& parent, const std::string& name, eng::Primitive shape, glm::vec3 at,
-                       glm::vec3 size, const std::shared_ptr<eng::Material>& material) {
-  eng::GameObject& o = parent.createChild(name);
-  o.transform().setLocalPosition(at);
-  o.transform().setLocalScale(size);
-  o.addComponent<eng::MeshFilter>().mesh = eng::primitiveMesh(shape);
-  o.addComponent<eng::MeshRenderer>().sharedMaterial = material;
-  return o;
-}
 
 glm::vec4 shade(glm::vec4 c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -30,19 +18,20 @@ void floor(eng::GameObject& stage, const ArenaSpec& arena) {
   tiles->mainTexture = art::pattern(arena.scene + "FloorTiles", arena.look.floorA, arena.look.floorB, 8, true);
   for (int i = -4; i < 4; ++i)
     for (int j = 0; j < 2; ++j)
-      block(stage, "Floor", eng::Primitive::plane, {10.0f * static_cast<float>(i) + 5.0f, 0.0f, 10.0f * static_cast<float>(j) - 4.0f},
-            glm::vec3{1.0f}, tiles);
+      rig::mesh(stage, "Floor", eng::Primitive::plane,
+                {10.0f * static_cast<float>(i) + 5.0f, 0.0f, 10.0f * static_cast<float>(j) - 4.0f}, glm::vec3{1.0f},
+                tiles);
 }
 
 void walls(eng::GameObject& stage, const ArenaSpec& arena) {
   auto wall = rig::material(arena.scene + "Wall", glm::vec4{1.0f});
   wall->mainTexture = art::bricks(arena.scene + "Bricks", arena.look.wall, shade(arena.look.wall, 0.55f));
   wall->textureScale = {40.0f, 6.0f};  // a brick course a quarter of a metre high on the 80 m back wall
-  block(stage, "BackWall", eng::Primitive::cube, {0.0f, 3.0f, 7.0f}, {80.0f, 6.0f, 0.5f}, wall);
-  block(stage, "LeftWall", eng::Primitive::cube, {-40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
-  block(stage, "RightWall", eng::Primitive::cube, {40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
+  rig::mesh(stage, "BackWall", eng::Primitive::cube, {0.0f, 3.0f, 7.0f}, {80.0f, 6.0f, 0.5f}, wall);
+  rig::mesh(stage, "LeftWall", eng::Primitive::cube, {-40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
+  rig::mesh(stage, "RightWall", eng::Primitive::cube, {40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
   auto trim = rig::material(arena.scene + "Trim", shade(arena.look.wall, 0.55f));
-  block(stage, "Kerb", eng::Primitive::cube, {0.0f, 0.1f, 6.4f}, {80.0f, 0.2f, 0.8f}, trim);
+  rig::mesh(stage, "Kerb", eng::Primitive::cube, {0.0f, 0.1f, 6.4f}, {80.0f, 0.2f, 0.8f}, trim);
 }
 
 // Crates, barrels and lamps along the back, spaced unevenly so the street
@@ -58,15 +47,15 @@ void props(eng::GameObject& stage, const ArenaSpec& arena) {
   for (float x : spots) {
     switch (n++ % 3) {
       case 0:
-        block(stage, "Crate", eng::Primitive::cube, {x, 0.5f, 5.2f}, glm::vec3{1.0f}, wood);
-        block(stage, "Crate", eng::Primitive::cube, {x + 1.1f, 0.4f, 5.4f}, glm::vec3{0.8f}, wood);
+        rig::mesh(stage, "Crate", eng::Primitive::cube, {x, 0.5f, 5.2f}, glm::vec3{1.0f}, wood);
+        rig::mesh(stage, "Crate", eng::Primitive::cube, {x + 1.1f, 0.4f, 5.4f}, glm::vec3{0.8f}, wood);
         break;
       case 1:
-        block(stage, "Barrel", eng::Primitive::cylinder, {x, 0.6f, 5.0f}, {0.7f, 0.6f, 0.7f}, drum);
+        rig::mesh(stage, "Barrel", eng::Primitive::cylinder, {x, 0.6f, 5.0f}, {0.7f, 0.6f, 0.7f}, drum);
         break;
       default:
-        block(stage, "LampPost", eng::Primitive::cylinder, {x, 2.0f, 5.8f}, {0.15f, 2.0f, 0.15f}, steel);
-        block(stage, "LampBulb", eng::Primitive::sphere, {x, 4.1f, 5.6f}, glm::vec3{0.45f}, bulb);
+        rig::mesh(stage, "LampPost", eng::Primitive::cylinder, {x, 2.0f, 5.8f}, {0.15f, 2.0f, 0.15f}, steel);
+        rig::mesh(stage, "LampBulb", eng::Primitive::sphere, {x, 4.1f, 5.6f}, glm::vec3{0.45f}, bulb);
         break;
     }
   }
