@@ -18,7 +18,6 @@ class Script {
 
   // By time; lines with the same time keep their order in the file.
   const std::vector<ScriptCommand>& commands() const { return commands_; }
-  const std::string& sourceName() const { return source_; }
   // "FILE:LINE" of a command, for messages.
   std::string where(const ScriptCommand& command) const;
 

@@ -20,7 +20,6 @@ class GpuTextureCache {
 
   // The GL texture for `texture`; a plain white one for none or an empty one.
   GLuint get(const std::shared_ptr<const eng::Texture>& texture);
-  GLuint white() const { return white_; }
   // Frees textures the game no longer holds.
   void collect();
 

@@ -57,7 +57,7 @@ SdlWindow::SdlWindow(const std::string& title, glm::ivec2 size) {
     if (!window_) throw Unavailable(sdlError());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) throw Unavailable("no OpenGL ES 3.0 context (" + sdlError() + ")");
-    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_GL_SetSwapInterval(1);
   } catch (...) {
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -32,7 +32,6 @@ class SdlWindow {
   glm::ivec2 windowSize() const;
   // The drawable in pixels: larger than the window size on high-DPI screens.
   glm::ivec2 pixelSize() const;
-  bool vsync() const { return vsync_; }
   // Seconds per frame of the display, 1/60 when the display does not say.
   double refreshPeriod() const;
   void swap();
@@ -40,5 +39,4 @@ class SdlWindow {
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool vsync_ = false;
 };
