@@ -117,7 +117,7 @@ int GameObject::sendMessage(std::string_view method) {
   return called;
 }
 
-GameObject& GameObject::cloneInto(Scene& scene, GameObject* parent, const Pose* pose) const {
+GameObject& GameObject::cloneInto(Scene& scene, GameObject* parent, glm::vec3 position, glm::quat rotation) const {
   GameObject& copy = parent ? parent->createChild(name_) : scene.createObject(name_);
   // Built inactive so that no hook runs before every reference and the pose
   // are in place.
@@ -129,10 +129,8 @@ GameObject& GameObject::cloneInto(Scene& scene, GameObject* parent, const Pose* 
     copyComponents(copy, ctx);
     ctx.resolve();
   }
-  if (pose) {
-    copy.transform_.setPosition(pose->position);
-    copy.transform_.setRotation(pose->rotation);
-  }
+  copy.transform_.setPosition(position);
+  copy.transform_.setRotation(rotation);
   copy.setActive(activeSelf_);
   return copy;
 }

@@ -98,13 +98,9 @@ class GameObject : public Object {
   // returns how many were called.
   int sendMessage(std::string_view method);
 
-  // Copies this hierarchy (objects and components) into `scene`; references
-  // inside the copy point into the copy.
-  struct Pose {
-    glm::vec3 position;
-    glm::quat rotation;
-  };
-  GameObject& cloneInto(Scene& scene, GameObject* parent, const Pose* pose = nullptr) const;
+  // Copies this hierarchy (objects and components) into `scene` at a world
+  // pose; references inside the copy point into the copy.
+  GameObject& cloneInto(Scene& scene, GameObject* parent, glm::vec3 position, glm::quat rotation) const;
 
  private:
   friend class Scene;

@@ -48,8 +48,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                                GameObject* parent) {
-  GameObject::Pose pose{position, rotation};
-  return original.cloneInto(*this, parent, &pose);
+  return original.cloneInto(*this, parent, position, rotation);
 }
 
 GameObject* Scene::find(std::string_view name, bool includeInactive) const {
