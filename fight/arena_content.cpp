@@ -123,13 +123,15 @@ std::vector<ClothSpec> cloths(const json& v, const Where& where) {
   return out;
 }
 
+// An object keyed by enemy kind, with no key that names none.
+void onlyKinds(const json& v, const Where& where) {
+  if (!v.is_object()) where.fail("must be an object");
+  for (auto it = v.begin(); it != v.end(); ++it) kindName(json(it.key()), where.at("kind \"" + it.key() + "\""));
+}
+
 std::array<EnemyKindLook, enemyTypeCount> kindLooks(const json& v, const Where& where) {
   std::array<EnemyKindLook, enemyTypeCount> looks;
-  if (!v.is_object()) where.fail("must be an object");
-  for (auto it = v.begin(); it != v.end(); ++it) {
-    const Where at = where.at("kind \"" + it.key() + "\"");
-    kindName(json(it.key()), at);
-  }
+  onlyKinds(v, where);
   for (int k = 0; k < enemyTypeCount; ++k) {
     const std::string name(enemyTypeName(static_cast<enemyType>(k)));
     const Where at = where.at("kind \"" + name + "\"");
@@ -167,8 +169,7 @@ ArenaLook arenaLook(const json& v, const Where& where) {
 
 std::array<EnemyTemplateSpec, enemyTypeCount> templates(const json& v, const Where& where) {
   std::array<EnemyTemplateSpec, enemyTypeCount> out;
-  if (!v.is_object()) where.fail("must be an object");
-  for (auto it = v.begin(); it != v.end(); ++it) kindName(json(it.key()), where.at("kind \"" + it.key() + "\""));
+  onlyKinds(v, where);
   for (int k = 0; k < enemyTypeCount; ++k) {
     const std::string name(enemyTypeName(static_cast<enemyType>(k)));
     const Where at = where.at("kind \"" + name + "\"");
