@@ -5,9 +5,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/ui/rect_transform.h"
 #include "fight/arena_content.h"
 #include "menus/button_actions.h"
+#include "progress/player_prefs_strings.h"
 #include "scenes/art.h"
 
 namespace flowLook {
@@ -52,9 +52,9 @@ void coinBalance(eng::GameObject& canvas, kit::Place place, int fontSize) {
   const float h = place.size.y;
   kit::picture(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}), kit::gold,
                art::coin());
-  kit::label(panel.gameObject(), "CoinsText",
-             kit::pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),
-             std::to_string(eng::prefs().getInt("totalScore")), fontSize, kit::white, eng::Text::Align::left)
+  const int coins = eng::prefs().getInt(prefKey(playerprefsStrings::totalScore));
+  kit::label(panel.gameObject(), "CoinsText", kit::pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),
+             std::to_string(coins), fontSize, kit::white, eng::Text::Align::left)
       .bold = true;
 }
 
