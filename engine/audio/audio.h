@@ -25,7 +25,6 @@ class Audio {
   void stop(int sourceId) { backend_->stop(sourceId); }
   const std::vector<AudioEvent>& log() const { return log_; }
   int nextSourceId() { return ++lastSourceId_; }
-  AudioBackend& backend() { return *backend_; }
 
  private:
   std::unique_ptr<AudioBackend> backend_;

@@ -22,8 +22,6 @@ class AudioSource : public Behaviour<AudioSource> {
   void play();
   void stop();
   void playOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
-  bool isPlaying() const { return playing_; }
-  int sourceId() const { return id_; }
   void describe(nlohmann::json& out) const override;
 
  private:

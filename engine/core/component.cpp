@@ -77,6 +77,4 @@ void Component::startRoutine(Routine routine) {
   scheduler().start(*this, std::move(routine), time().frameCount());
 }
 
-void Component::stopAllRoutines() { scheduler().stopRoutines(*this); }
-
 }  // namespace eng

@@ -70,7 +70,6 @@ class Component : public Object {
   // when the object is deactivated or destroyed.
   void startRoutine(std::string_view name);
   void startRoutine(Routine routine);
-  void stopAllRoutines();
 
  protected:
   Component() = default;

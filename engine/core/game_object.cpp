@@ -104,19 +104,6 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) Engine::current().componentBecameActive(c);
 }
 
-int GameObject::sendMessage(std::string_view method) {
-  int called = 0;
-  // Index loop: a handler may add components.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component& c = *components_[i];
-    const Method* m = c.findMethod(method);
-    if (!m || m->kind != Method::Kind::plain) continue;
-    m->plain(c);
-    ++called;
-  }
-  return called;
-}
-
 GameObject& GameObject::cloneInto(Scene& scene, GameObject* parent, glm::vec3 position, glm::quat rotation) const {
   GameObject& copy = parent ? parent->createChild(name_) : scene.createObject(name_);
   // Built inactive so that no hook runs before every reference and the pose

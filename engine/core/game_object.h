@@ -94,10 +94,6 @@ class GameObject : public Object {
     return nullptr;
   }
 
-  // Calls the plain method of that name on every component that has one;
-  // returns how many were called.
-  int sendMessage(std::string_view method);
-
   // Copies this hierarchy (objects and components) into `scene` at a world
   // pose; references inside the copy point into the copy.
   GameObject& cloneInto(Scene& scene, GameObject* parent, glm::vec3 position, glm::quat rotation) const;

@@ -38,7 +38,6 @@ class Routine {
   Routine& operator=(const Routine&) = delete;
   ~Routine() { reset(); }
 
-  bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
   const promise_type& promise() const { return handle_.promise(); }
   // Runs the routine up to its next wait; rethrows what the routine threw.

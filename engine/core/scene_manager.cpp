@@ -42,7 +42,6 @@ void SceneManager::begin(std::string_view name, bool async) {
   task_ = build(*building_);
   syncPending_ = !async;
   async_ = async ? std::make_shared<AsyncLoad>() : nullptr;
-  if (async_) async_->sceneName_ = std::string(name);
 }
 
 void SceneManager::loadScene(std::string_view name) { begin(name, false); }

@@ -61,11 +61,9 @@ class AsyncLoad {
  public:
   float progress() const { return done_ ? 1.0f : progress_; }
   bool isDone() const { return done_; }
-  const std::string& sceneName() const { return sceneName_; }
 
  private:
   friend class SceneManager;
-  std::string sceneName_;
   float progress_ = 0.0f;
   bool done_ = false;
 };

@@ -102,14 +102,6 @@ const glm::mat4& Transform::localToWorld() const {
   return world_;
 }
 
-glm::vec3 Transform::transformPoint(glm::vec3 local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
-}
-
-glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
-}
-
 glm::vec3 Transform::transformDirection(glm::vec3 local) const { return rotation() * local; }
 
 void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
@@ -128,12 +120,6 @@ void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
   } else {
     setRotation(delta * rotation());
   }
-}
-
-void Transform::rotateAround(glm::vec3 point, glm::vec3 axis, float degrees) {
-  glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-  setPosition(point + q * (position() - point));
-  setRotation(q * rotation());
 }
 
 void Transform::markDirty() {

@@ -42,8 +42,6 @@ class Transform {
 
   const glm::mat4& localToWorld() const;
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-  glm::vec3 transformPoint(glm::vec3 local) const;
-  glm::vec3 inverseTransformPoint(glm::vec3 world) const;
   glm::vec3 transformDirection(glm::vec3 local) const;
   glm::vec3 forward() const { return transformDirection({0, 0, 1}); }
   glm::vec3 right() const { return transformDirection({1, 0, 0}); }
@@ -51,7 +49,6 @@ class Transform {
 
   void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
   void rotate(glm::vec3 eulerDegrees, Space space = Space::self);
-  void rotateAround(glm::vec3 point, glm::vec3 axis, float degrees);
 
   // Called by the hierarchy when the parent changes.
   void markDirty();

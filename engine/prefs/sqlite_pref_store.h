@@ -35,8 +35,6 @@ class SqlitePrefStore final : public PrefStore {
   void deleteKey(std::string_view key) override;
   std::vector<PrefEntry> entries() const override;
 
-  const std::filesystem::path& file() const { return file_; }
-
  private:
   struct DbCloser {
     void operator()(sqlite3* db) const;

@@ -11,7 +11,6 @@ void Time::setTimeScale(float scale) {
 
 void Time::beginFrame(float dt) {
   ++frameCount_;
-  unscaledDeltaTime_ = dt;
   deltaTime_ = dt * timeScale_;
   unscaledNow_ += dt;
   now_ += deltaTime_;

@@ -12,7 +12,6 @@ class Time {
   float now() const { return static_cast<float>(now_); }
   double exactNow() const { return now_; }
   float deltaTime() const { return deltaTime_; }
-  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   double unscaledNow() const { return unscaledNow_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale);
@@ -25,7 +24,6 @@ class Time {
   double now_ = 0.0;
   double unscaledNow_ = 0.0;
   float deltaTime_ = 0.0f;
-  float unscaledDeltaTime_ = 0.0f;
   float timeScale_ = 1.0f;
   std::uint64_t frameCount_ = 0;
 };
