@@ -40,8 +40,6 @@ void openArena(eng::Engine& engine) {
   engine.step(frame);
 }
 
-bool decided() { return GameManager::_instance->_state != gameState::playing; }
-
 // One whole fight of the first level, from the first frame to the win.
 void normalLevel(benchmark::State& state) {
   long frames = 0;
@@ -51,7 +49,7 @@ void normalLevel(benchmark::State& state) {
     openArena(*engine);
     PlayerBot bot(7);
     state.ResumeTiming();
-    while (!decided()) {
+    while (!GameManager::fightDecided()) {
       bot.beforeFrame();
       engine->step(frame);
       ++frames;
