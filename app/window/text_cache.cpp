@@ -130,12 +130,12 @@ const TextCache::Block* TextCache::block(const std::string& text, int pixelSize,
                                          eng::Text::Align align) {
   if (text.find_first_not_of(" \n\t") == std::string::npos) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 256);
-  Key key{text, pixelSize, bold, std::max(wrapWidth, 0), static_cast<int>(align)};
+  const KeyView key{text, pixelSize, bold, std::max(wrapWidth, 0), static_cast<int>(align)};
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
     TTF_Font* f = font(pixelSize, bold);
     Entry entry{render(f, wrap(f, text, wrapWidth), align)};
-    it = blocks_.emplace(std::move(key), entry).first;
+    it = blocks_.emplace(Key(key), entry).first;
   }
   it->second.lastUsed = frame_;
   return it->second.block.texture ? &it->second.block : nullptr;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/ui/text.h"
@@ -43,6 +44,13 @@ class TextCache {
     long long lastUsed = 0;
   };
   using Key = std::tuple<std::string, int, bool, int, int>;
+  using KeyView = std::tuple<std::string_view, int, bool, int, int>;
+  // Compares stored keys as views, so a text shown every frame is found
+  // without being copied every frame.
+  struct KeyLess {
+    using is_transparent = void;
+    bool operator()(const KeyView& a, const KeyView& b) const { return a < b; }
+  };
 
   TTF_Font* font(int pixelSize, bool bold);
   std::string wrap(TTF_Font* font, const std::string& text, int width) const;
@@ -51,6 +59,6 @@ class TextCache {
   std::string regularFile_;
   std::string boldFile_;
   std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontClose>> fonts_;
-  std::map<Key, Entry> blocks_;
+  std::map<Key, Entry, KeyLess> blocks_;
   long long frame_ = 0;
 };
