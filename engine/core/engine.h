@@ -34,7 +34,7 @@ struct EngineConfig {
   int screenWidth = 1280;
   int screenHeight = 720;
   std::unique_ptr<PrefStore> prefs;          // default: in memory
-  std::unique_ptr<AudioBackend> audioBackend;  // default: recording null backend
+  std::unique_ptr<AudioBackend> audioBackend;  // default: silent; Audio records either way
 };
 
 // The running game: one per process (tests make one per test). The frame

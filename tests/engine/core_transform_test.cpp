@@ -37,7 +37,7 @@ TEST(Transform, YawNinetyFacesPlusXAndZThenXThenYOrder) {
   eng::GameObject& o = eng::activeScene().createObject("o");
   o.transform().setEulerAngles({0, 90, 0});
   expectNear(o.transform().forward(), {1, 0, 0});
-  // z first, then x, then y: the up vector after (90, 0, 90) lies along +x... checked against the matrix product.
+  // z first, then x (y is 0 here): the up vector must match that product.
   o.transform().setEulerAngles({90, 0, 90});
   const glm::quat expected = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) *
                              glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
