@@ -127,7 +127,7 @@ void UiPass::drawImage(const eng::Image& image, glm::vec4 rect, const Place& pla
         (image.fillOrigin == 1 ? from.y : to.y) = image.fillOrigin == 1 ? 1.0f - fill : fill;
         break;
       case eng::Image::FillMethod::radial360:
-        drawRadial(image, rect, uv, place);
+        drawRadial(image, rect, uv, color, place);
         return;
     }
   }
@@ -179,8 +179,7 @@ void UiPass::drawSliced(const eng::Sprite& sprite, glm::vec4 border, glm::vec4 r
   }
 }
 
-void UiPass::drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, const Place& place) {
-  const glm::vec4 color = tintOf(image);
+void UiPass::drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, glm::vec4 color, const Place& place) {
   auto at = [&](glm::vec2 f) {
     return QuadBatch::Vertex{toPixel(place.toPixels, rect.x + rect.z * f.x, rect.y + rect.w * f.y),
                              {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y},

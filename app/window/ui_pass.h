@@ -47,7 +47,7 @@ class UiPass {
   };
   void drawSliced(const eng::Sprite& sprite, glm::vec4 border, glm::vec4 rect, Shown shown, glm::vec4 color,
                   const Place& place);
-  void drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, const Place& place);
+  void drawRadial(const eng::Image& image, glm::vec4 rect, glm::vec4 uv, glm::vec4 color, const Place& place);
   void drawText(const eng::Text& text, glm::vec4 rect, const Place& place);
 
   GpuTextureCache& textures_;
