@@ -7,11 +7,24 @@
 namespace eng {
 
 namespace {
-Camera* mainIn(const Scene& scene) {
-  for (GameObject* o : scene.findAllWithTag("MainCamera"))
-    if (Camera* c = o->getComponent<Camera>(); c && c->enabled()) return c;
+
+// Asked every frame by the renderer: walks the tree and stops at the first
+// match, so it never builds a list.
+Camera* mainUnder(const GameObject& o) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.compareTag("MainCamera"))
+    if (Camera* c = o.getComponent<Camera>(); c && c->enabled()) return c;
+  for (const auto& child : o.children())
+    if (Camera* c = mainUnder(*child)) return c;
   return nullptr;
 }
+
+Camera* mainIn(const Scene& scene) {
+  for (const auto& root : scene.roots())
+    if (Camera* c = mainUnder(*root)) return c;
+  return nullptr;
+}
+
 }  // namespace
 
 Camera* Camera::main() {
