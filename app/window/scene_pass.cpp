@@ -79,8 +79,6 @@ void main() {
 }
 )";
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 const eng::Material& materialOf(const eng::MeshRenderer& r) {
   // A renderer without a material still shows its shape, in a neutral grey.
   static const eng::Material fallback{
@@ -228,8 +226,8 @@ void ScenePass::drawMesh(const Item& item) {
   glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
   GlShader::set(at_.color, material.color);
   GlShader::set(at_.textureScale, material.textureScale);
-  GlShader::set(at_.lit, contains(material.shader, "Unlit") ? 0.0f : 1.0f);
-  if (contains(material.shader, "Additive")) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  GlShader::set(at_.lit, material.unlit() ? 0.0f : 1.0f);
+  if (material.additive()) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures_.get(material.mainTexture));

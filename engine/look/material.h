@@ -10,7 +10,8 @@
 namespace eng {
 
 // How a mesh is drawn. The shader is known by name; names that start with
-// "Transparent/" blend by the colour's alpha, the rest are opaque.
+// "Transparent/" blend by the colour's alpha, the rest are opaque. "Additive"
+// in the name adds the colour to what is behind; "Unlit" ignores the lights.
 struct Material {
   std::string name;
   std::string shader = "Standard";
@@ -21,6 +22,8 @@ struct Material {
   glm::vec2 textureScale{1.0f};
 
   bool transparent() const { return shader.rfind("Transparent/", 0) == 0; }
+  bool additive() const { return shader.find("Additive") != std::string::npos; }
+  bool unlit() const { return shader.find("Unlit") != std::string::npos; }
 };
 
 }  // namespace eng
