@@ -15,8 +15,9 @@ class Image;
 
 // The entrance and exit of one page. Activating the page's object hides its
 // parts at once; PlayAnimations(false) brings them in with staggered tweens,
-// PlayAnimations(true) takes them out and deactivates the page. The fight's
-// two result pages have no exit: reversing them plays the entrance again.
+// PlayAnimations(true) takes them out and deactivates the page. Only the
+// fight's two result pages are choreographed so far, and they have no exit:
+// reversing them plays the entrance again; the menu pages come with the menu.
 class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
  public:
   Pages _page = Pages::Menu;
