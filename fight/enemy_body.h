@@ -5,12 +5,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "fight/enemy_enums.h"
+#include "fight/kicks.h"
 
 namespace eng {
 class Animator;
 class Collider;
 class MeshFilter;
+class Transform;
 }  // namespace eng
+
+class EnemyLegs;
 
 // What an enemy and the tutorial's sparring partner both are: the fields of
 // a fighter on the enemies' side, under the names the game gives them.
@@ -43,4 +47,17 @@ struct EnemyBody {
   eng::Ref<eng::GameObject> extraMesh;
   // The body the player's limbs strike, switched off at death.
   eng::Ref<eng::Collider> bodyCollider;
+
+  // The steps an enemy and the sparring partner take alike. Which side of
+  // the fighter a body stands on is its own (`fromLeft`), so it is passed in.
+  // The point `offset` along x from the fighter, on this body's side.
+  float besidePlayer(float offset, bool fromLeft) const;
+  // Faces the fighter and heads for the fighting distance at the body's own
+  // height and depth; returns whether it stands left of the fighter.
+  bool takeStance(eng::Transform& body);
+  // Armed bodies swing attacks 4 to 6, bare-handed ones 0 to 3, for the whole fight.
+  void chooseAttack();
+  void showReaction(kicks kick, bool fromLeft);
+  // Death animation by the finishing blow, frozen, out of reach.
+  void fall(kicks kick, EnemyLegs& legs);
 };

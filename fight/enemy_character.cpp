@@ -41,17 +41,9 @@ void EnemyCharacter::start() {
     }
   dress();
 
-  const glm::vec3 own = transform().position();
-  fromLeft = own.x < playerPosition().x;
-  transform().setEulerAngles({0.0f, fromLeft ? 90.0f : 270.0f, 0.0f});
-  target = playerPosition();
-  target.x = besidePlayer(minDistancePlayer);
-  y = own.y;
-  z = own.z;
-  target.y = y;
-  target.z = z;
+  fromLeft = takeStance(transform());
   EnemyManager::_instance->_enemies.emplace_back(this);
-  if (_self) _self->setInteger("SelectedkickNumber", weaponIsThere ? eng::random().range(4, 7) : eng::random().range(0, 4));
+  chooseAttack();
 }
 
 // The body's parts share one cloth, so the whole body takes the texture and
@@ -148,28 +140,15 @@ void EnemyCharacter::GotHit(kicks _kick, float damage) {
     die(_kick);
     return;
   }
-  _hitReact = reactionTo(_kick);
   SetColliders(false);
-  if (_self) {
-    _self->setInteger("SelectedReactNumber", static_cast<int>(_hitReact));
-    _self->setTrigger("React");
-  }
-  if (CharacterControl* fighter = CharacterControl::_instance) fighter->selectedEnemyHealth = healthVal;
-  target = {besidePlayer(minDistancePlayer), y, z};
+  showReaction(_kick, fromLeft);
 }
 
 void EnemyCharacter::die(kicks kick) {
   SetColliders(false);
   invoke("After2", 0.5f);
   AudioManager::playEffect(&AudioManager::enemyDie);
-  if (_self) {
-    _self->setInteger("SelectedDeadNumber", deathNumberFor(kick));
-    _self->setTrigger("Dead");
-  }
-  legs_.stopRunning(_self.get());
-  dead = true;
-  if (CharacterControl* fighter = CharacterControl::_instance) fighter->selectedEnemyHealth = 0.0f;
-  if (bodyCollider) bodyCollider->setEnabled(false);
+  fall(kick, legs_);
   invoke("AfterDead", fadeDelayFor(kick));
 }
 
@@ -218,9 +197,6 @@ eng::Routine EnemyCharacter::changeAlpha() {
   }
 }
 
-float EnemyCharacter::besidePlayer(float offset) const {
-  const float px = playerPosition().x;
-  return fromLeft ? px - offset : px + offset;
-}
+float EnemyCharacter::besidePlayer(float offset) const { return EnemyBody::besidePlayer(offset, fromLeft); }
 
 glm::vec3 EnemyCharacter::playerPosition() const { return player->transform().position(); }

@@ -4,9 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/look/mesh_filter.h"
 #include "engine/look/mesh_renderer.h"
-#include "engine/math/random.h"
 #include "engine/physics/collider.h"
-#include "fight/character_control.h"
 #include "fight/enemy_manager.h"
 
 void TutoEnemyCharacter::bindMethods(eng::Methods<TutoEnemyCharacter>& m) {
@@ -22,16 +20,8 @@ void TutoEnemyCharacter::start() {
   _self = gameObject().getComponentInChildren<eng::Animator>();
   if (!bodyCollider) bodyCollider = gameObject().getComponent<eng::Collider>();
   dress();
-  const glm::vec3 own = transform().position();
-  fromLeft = own.x < player->transform().position().x;
-  transform().setEulerAngles({0.0f, fromLeft ? 90.0f : 270.0f, 0.0f});
-  target = player->transform().position();
-  target.x = besidePlayer(minDistancePlayer);
-  y = own.y;
-  z = own.z;
-  target.y = y;
-  target.z = z;
-  if (_self) _self->setInteger("SelectedkickNumber", weaponIsThere ? eng::random().range(4, 7) : eng::random().range(0, 4));
+  fromLeft = takeStance(transform());
+  chooseAttack();
 }
 
 void TutoEnemyCharacter::dress() {
@@ -57,23 +47,10 @@ void TutoEnemyCharacter::GotHit(kicks _kick, float damage) {
   currentTime = eng::time().now();
   healthVal -= damage;
   if (healthVal > 0.0f) {
-    _hitReact = reactionTo(_kick);
-    if (_self) {
-      _self->setInteger("SelectedReactNumber", static_cast<int>(_hitReact));
-      _self->setTrigger("React");
-    }
-    if (CharacterControl* fighter = CharacterControl::_instance) fighter->selectedEnemyHealth = healthVal;
-    target = {besidePlayer(minDistancePlayer), y, z};
+    showReaction(_kick, fromLeft);
     return;
   }
-  if (_self) {
-    _self->setInteger("SelectedDeadNumber", deathNumberFor(_kick));
-    _self->setTrigger("Dead");
-  }
-  legs_.stopRunning(_self.get());
-  dead = true;
-  if (CharacterControl* fighter = CharacterControl::_instance) fighter->selectedEnemyHealth = 0.0f;
-  if (bodyCollider) bodyCollider->setEnabled(false);
+  fall(_kick, legs_);
   invoke("AfterDead", fadeDelayFor(_kick));
 }
 
@@ -84,7 +61,4 @@ void TutoEnemyCharacter::After2() {}
 
 void TutoEnemyCharacter::AfterDead() { eng::destroy(gameObject()); }
 
-float TutoEnemyCharacter::besidePlayer(float offset) const {
-  const float px = player->transform().position().x;
-  return fromLeft ? px - offset : px + offset;
-}
+float TutoEnemyCharacter::besidePlayer(float offset) const { return EnemyBody::besidePlayer(offset, fromLeft); }
