@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "progress/level_table.h"
+
 namespace {
 
 using nlohmann::json;
 
-constexpr int levelsPerArena = 5;
-constexpr int arenaCount = 4;
 constexpr int weaponsNeeded = 5;  // armed enemies draw a weapon from 0 to 4
 
 // Where in the file a value sits, for the one-line error.
@@ -259,7 +259,7 @@ ArenaSpec arena(const json& v, const Where& fileWhere, std::size_t index, const 
     a.cameraPoses.push_back(cameraPose(poses[i], where.at("camera pose " + std::to_string(i))));
   a.templates = templates(member(v, "templates", where), where.field("templates"));
   const json& levels = list(member(v, "levels", where), where.field("levels"));
-  if (levels.size() != levelsPerArena) where.field("levels").fail("must hold exactly 5 levels");
+  if (levels.size() != levelsPerTheme) where.field("levels").fail("must hold exactly 5 levels");
   const Limits limits{content, a.cameraPoses.size()};
   for (std::size_t i = 0; i < levels.size(); ++i)
     a.levels.push_back(level(levels[i], where.at("level " + std::to_string(i + 1)), limits));
@@ -301,7 +301,7 @@ ArenaContent parseArenaContent(const json& doc, const std::string& fileName) {
     file.field("weapons").fail("must list at least 5 weapons (armed enemies draw one from 0 to 4)");
   content.kinds = kindLooks(member(doc, "kinds", file), file.field("kinds"));
   const json& arenas = list(member(doc, "arenas", file), file.field("arenas"));
-  if (arenas.size() != arenaCount) file.field("arenas").fail("must hold exactly 4 arenas");
+  if (arenas.size() != themeCount) file.field("arenas").fail("must hold exactly 4 arenas");
   for (std::size_t i = 0; i < arenas.size(); ++i) content.arenas.push_back(arena(arenas[i], file, i, content));
   return content;
 }

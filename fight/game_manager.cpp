@@ -17,6 +17,7 @@
 #include "fight/score_particle.h"
 #include "fight/ui_manager.h"
 #include "menus/buttons.h"
+#include "progress/level_table.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
@@ -33,7 +34,6 @@ constexpr float winTimeScale = 0.6f;
 constexpr float winPageDelay = 1.5f;
 constexpr float skipOfferDelay = 3.0f;
 constexpr int lossesBeforeSkipOffer = 3;
-constexpr int lastLevel = 20;
 
 const std::string totalScoreKey(prefKey(playerprefsStrings::totalScore));
 const std::string bestScoreKey(prefKey(playerprefsStrings::BestScore));
@@ -208,7 +208,7 @@ void GameManager::OnLevelFail() {
   AudioManager::playEffect(&AudioManager::levelFial);
   if (++LevelFailCount2 == lossesBeforeSkipOffer) {
     const int unlocked = StaticVariables::unlockedLevels;
-    if (unlocked < lastLevel && unlocked == StaticVariables::selectedLevel + 1)
+    if (unlocked < levelTableSize && unlocked == StaticVariables::selectedLevel + 1)
       invoke("ShowSkipLevelPopUp", skipOfferDelay);
     LevelFailCount2 = 0;
   }
