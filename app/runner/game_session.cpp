@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/runner/button_press.h"
 #include "app/runner/usage_error.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -12,6 +13,7 @@
 #include "engine/prefs/pref_paths.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/time/clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "fight/fight_state_json.h"
 #include "menus/level_progress.h"
@@ -129,6 +131,7 @@ void GameSession::execute(const ScriptCommand& c) {
       tap(eng::screenPointOf(*target));
       break;
     }
+    case ScriptCommand::Kind::press: pressableButton(*engine_, c.name, c.argument).click(); break;
     case ScriptCommand::Kind::load:
       if (!engine_->scenes().hasScene(c.name)) throw std::runtime_error("load: unknown scene \"" + c.name + "\"");
       // As the game's own buttons leave: through the loading screen.

@@ -183,6 +183,10 @@ start, pixels with the origin at the bottom left; # starts a comment:
   down ID X Y / move ID X Y / up ID X Y
   key escape|r|c
   click NAME                   a tap on the centre of that UI object
+  press METHOD [ARG]           press the one active, interactable button
+                               whose click calls METHOD (with ARG); the run
+                               stops naming the candidates if there is none
+                               or more than one
   load SCENE                   go to SCENE through the loading screen
   state                        print the state now, as one line of JSON
 Errors go to stderr: exit code 2 for a bad option or script, 1 for a failure.

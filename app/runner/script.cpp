@@ -25,8 +25,8 @@ const std::map<std::string_view, Form>& forms() {
       {"tap", {Kind::tap, "X Y", 2}},       {"swipe", {Kind::swipe, "X1 Y1 X2 Y2 SECONDS", 5}},
       {"down", {Kind::down, "ID X Y", 3}},  {"move", {Kind::move, "ID X Y", 3}},
       {"up", {Kind::up, "ID X Y", 3}},      {"key", {Kind::key, "NAME (escape, r or c)", 1}},
-      {"click", {Kind::click, "NAME", 1}},  {"load", {Kind::load, "SCENE", 1}},
-      {"state", {Kind::state, "", 0}},
+      {"click", {Kind::click, "NAME", 1}},  {"press", {Kind::press, "METHOD [ARG]", 1}},
+      {"load", {Kind::load, "SCENE", 1}},   {"state", {Kind::state, "", 0}},
   };
   return table;
 }
@@ -98,11 +98,15 @@ ScriptCommand parseLine(std::string_view text, const LineReader& r) {
   if (c.time < 0.0) r.fail("\"" + w[0] + "\" is not a time in seconds 0 or more");
   auto form = forms().find(w[1]);
   if (form == forms().end())
-    r.fail("unknown command \"" + w[1] + "\" (tap, swipe, down, move, up, key, click, load, state)");
+    r.fail("unknown command \"" + w[1] + "\" (tap, swipe, down, move, up, key, click, press, load, state)");
   c.kind = form->second.kind;
   const bool restIsName = c.kind == Kind::click;
+  const bool argumentOptional = c.kind == Kind::press;
   const std::size_t given = w.size() - 2;
-  if (restIsName ? given == 0 : given != form->second.count) {
+  const bool fits = restIsName         ? given > 0
+                    : argumentOptional ? given == 1 || given == 2
+                                       : given == form->second.count;
+  if (!fits) {
     const std::string args = form->second.arguments;
     r.fail(w[1] + (args.empty() ? " takes nothing" : " needs " + args) + ", got " + std::to_string(given) +
            (given == 1 ? " argument" : " arguments"));
@@ -123,6 +127,10 @@ ScriptCommand parseLine(std::string_view text, const LineReader& r) {
       break;
     case Kind::key: c.key = r.key(w[2]); break;
     case Kind::click: c.name = restAfterCommand(text); break;
+    case Kind::press:
+      c.name = w[2];
+      if (given == 2) c.argument = w[3];
+      break;
     case Kind::load: c.name = w[2]; break;
     case Kind::state: break;
   }

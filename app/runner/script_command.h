@@ -8,7 +8,7 @@
 
 // One line of a run script, due at `time` seconds of loop time.
 struct ScriptCommand {
-  enum class Kind { tap, swipe, down, move, up, key, click, load, state };
+  enum class Kind { tap, swipe, down, move, up, key, click, press, load, state };
 
   double time = 0.0;
   Kind kind = Kind::state;
@@ -18,5 +18,6 @@ struct ScriptCommand {
   glm::vec2 to{0.0f};    // where a swipe ends
   double seconds = 0.0;  // how long a swipe lasts
   eng::Key key = eng::Key::Escape;
-  std::string name;      // the object to click, the scene to load
+  std::string name;      // the object to click, the method to press, the scene to load
+  std::string argument;  // press: the argument the button passes, empty for none
 };

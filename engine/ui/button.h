@@ -21,6 +21,7 @@ class Button : public Behaviour<Button> {
   void bindClick(Component& target, std::string method, Argument argument = {});
   void click();
   const std::string& onClickName() const { return methodName_; }
+  const Argument& onClickArgument() const { return argument_; }
   void describe(nlohmann::json& out) const override;
 
  private:

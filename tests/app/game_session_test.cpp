@@ -41,12 +41,18 @@ class Recorder : public eng::Behaviour<Recorder> {
   void update() override {
     for (const eng::Touch& t : eng::input().touches()) touches.push_back(t);
   }
+  std::vector<int> cards;
+
   void Pressed() {
     ++presses;
     gameObject().getComponent<eng::AudioSource>()->playOneShot(eng::audio().clip("Click"));
   }
+  void Card(int n) { cards.push_back(n); }
   void describe(nlohmann::json& out) const override { out["presses"] = presses; }
-  static void bindMethods(eng::Methods<Recorder>& m) { m.add("Pressed", &Recorder::Pressed); }
+  static void bindMethods(eng::Methods<Recorder>& m) {
+    m.add("Pressed", &Recorder::Pressed);
+    m.add("Card", &Recorder::Card);
+  }
 };
 
 // A screen with one button at the centre, and an empty "Loading" scene.
@@ -63,6 +69,15 @@ void setUpTestScenes(eng::Engine& engine) {
     play.addComponent<eng::Image>();
     play.addComponent<eng::Button>().bindClick(recorder, "Pressed");
     canvas.createChild("Hidden").setActive(false);
+    // Cards 0 and 1 can be pressed; card 2 is hidden, card 3 greyed out, and
+    // two buttons pass 4.
+    for (int n : {0, 1, 2, 3, 4, 4}) {
+      eng::GameObject& card = canvas.createChild("Card" + std::to_string(n));
+      card.addComponent<eng::RectTransform>();
+      card.addComponent<eng::Button>().bindClick(recorder, "Card", n);
+      if (n == 2) card.setActive(false);
+      if (n == 3) card.getComponent<eng::Button>()->interactable = false;
+    }
   });
   engine.scenes().registerScene("Loading", [](eng::Scene& scene) { scene.createObject("Spinner"); });
 }
@@ -125,6 +140,47 @@ TEST(GameSession, AScriptedClickPressesTheButtonAndTheStateShowsIt) {
   EXPECT_EQ((*play)["components"][2]["interactable"], true);
   EXPECT_EQ((*objectAt(end, "Recorder"))["components"][0]["presses"], 1);
   EXPECT_EQ((*objectAt(end, "Canvas/Hidden"))["active"], false);
+}
+
+TEST(GameSession, APressClicksTheButtonCallingThatMethodWithThatArgument) {
+  TempFile script("0.1 press Card 1\n0.2 press Pressed\n0.3 press Card 0\n");
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.seconds = 0.5;
+  GameSession session(o, nullptr, setUpTestScenes);
+  runToEnd(session, o.dt);
+  EXPECT_EQ(recorderOf(session).cards, (std::vector<int>{1, 0}));
+  EXPECT_EQ(recorderOf(session).presses, 1);
+}
+
+TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"0 press Card 2\n", "run.txt:1: press: no active, interactable button calls Card 2 (buttons that call Card: "},
+      {"0 press Card 2\n", "Canvas/Card2 (argument 2) inactive"},
+      {"0 press Card 3\n", "Canvas/Card3 (argument 3) not interactable"},
+      {"0 press Card\n", "no active, interactable button calls Card ("},
+      {"0 press Card 9\n", "no active, interactable button calls Card 9"},
+      {"0 press Pressed 1\n", "no active, interactable button calls Pressed 1"},
+      {"0 press Fly\n", "no active, interactable button calls Fly (no button calls Fly)"},
+      {"0 press Card 4\n", "press: 2 active, interactable buttons call Card 4: Canvas/Card4 (argument 4), Canvas/Card4"},
+  };
+  for (const auto& c : cases) {
+    TempFile script(c.script);
+    RunOptions o = testOptions();
+    o.script = script.path();
+    o.seconds = 0.5;
+    GameSession session(o, nullptr, setUpTestScenes);
+    try {
+      runToEnd(session, o.dt);
+      ADD_FAILURE() << "ran through " << c.script;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(recorderOf(session).cards.empty()) << c.script;
+  }
 }
 
 TEST(GameSession, LevelAndDateAreSetBeforeTheStartSceneStarts) {

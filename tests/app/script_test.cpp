@@ -22,8 +22,10 @@ TEST(Script, CommandsAreReadAndOrderedByTimeKeepingFileOrderWithinATime) {
       "0.5 click Canvas/Play Button\n"
       "0 down 3 1.5 2\n"
       "1 key escape\n"
-      "1 load Menu\n");
-  ASSERT_EQ(s.commands().size(), 6u);
+      "1 load Menu\n"
+      "3 press OnThemesBtn 2\n"
+      "3 press OnPlayClick\n");
+  ASSERT_EQ(s.commands().size(), 8u);
   const auto& c = s.commands();
   EXPECT_EQ(c[0].kind, ScriptCommand::Kind::down);
   EXPECT_EQ(c[0].finger, 3);
@@ -37,6 +39,11 @@ TEST(Script, CommandsAreReadAndOrderedByTimeKeepingFileOrderWithinATime) {
   EXPECT_EQ(c[4].name, "Menu");
   EXPECT_EQ(c[5].kind, ScriptCommand::Kind::state);
   EXPECT_EQ(s.where(c[5]), "run.txt:3");
+  EXPECT_EQ(c[6].kind, ScriptCommand::Kind::press);
+  EXPECT_EQ(c[6].name, "OnThemesBtn");
+  EXPECT_EQ(c[6].argument, "2");
+  EXPECT_EQ(c[7].name, "OnPlayClick");
+  EXPECT_EQ(c[7].argument, "");
 }
 
 TEST(Script, AMalformedLineNamesTheFileTheLineAndTheFault) {
@@ -56,6 +63,8 @@ TEST(Script, AMalformedLineNamesTheFileTheLineAndTheFault) {
       {"0 key space\n", "run.txt:1: unknown key \"space\" (escape, r or c)"},
       {"0 click\n", "run.txt:1: click needs NAME, got 0 arguments"},
       {"0 load\n", "run.txt:1: load needs SCENE"},
+      {"0 press\n", "run.txt:1: press needs METHOD [ARG], got 0 arguments"},
+      {"0 press OnThemesBtn 1 2\n", "run.txt:1: press needs METHOD [ARG], got 3 arguments"},
       {"0 state now\n", "run.txt:1: state takes nothing, got 1 argument"},
   };
   for (const auto& c : cases) {
