@@ -1,23 +1,14 @@
 #include "app/runner/run_options.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "app/runner/usage_error.h"
+#include "engine/core/parse_number.h"
 
 namespace {
-
-template <class T>
-std::optional<T> number(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 [[noreturn]] void bad(std::string_view option, std::string_view value, std::string_view want) {
   throw UsageError(std::string(option) + ": \"" + std::string(value) + "\" is not " + std::string(want));
@@ -25,7 +16,7 @@ std::optional<T> number(std::string_view text) {
 
 template <class T>
 T atLeast(std::string_view option, std::string_view value, T minimum, std::string_view want) {
-  std::optional<T> n = number<T>(value);
+  std::optional<T> n = eng::parseNumber<T>(value);
   if (!n || !(*n >= minimum) || !std::isfinite(static_cast<double>(*n))) bad(option, value, want);
   return *n;
 }
@@ -40,8 +31,8 @@ void parseSize(RunOptions& o, std::string_view text) {
   const std::size_t x = text.find('x');
   const std::string_view want = "a screen size WxH in pixels, such as 1280x720";
   if (x == std::string_view::npos) bad("--size", text, want);
-  const std::optional<int> w = number<int>(text.substr(0, x));
-  const std::optional<int> h = number<int>(text.substr(x + 1));
+  const std::optional<int> w = eng::parseNumber<int>(text.substr(0, x));
+  const std::optional<int> h = eng::parseNumber<int>(text.substr(x + 1));
   if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) bad("--size", text, want);
   o.width = *w;
   o.height = *h;
@@ -67,7 +58,7 @@ const std::map<std::string_view, Setter>& valued() {
       {"--level",
        [](RunOptions& o, std::string_view v) { o.level = atLeast<int>("--level", v, 0, "a level number 0 or more"); }},
       {"--seed", [](RunOptions& o, std::string_view v) {
-         const std::optional<std::uint64_t> n = number<std::uint64_t>(v);
+         const std::optional<std::uint64_t> n = eng::parseNumber<std::uint64_t>(v);
          if (!n) bad("--seed", v, "a whole number 0 or more");
          o.seed = *n;
        }},
@@ -90,7 +81,7 @@ const std::map<std::string_view, Setter>& valued() {
        }},
       {"--pref-int", [](RunOptions& o, std::string_view v) {
          auto [key, text] = keyValue("--pref-int", v, "KEY=N with a whole number N");
-         const std::optional<int> n = number<int>(text);
+         const std::optional<int> n = eng::parseNumber<int>(text);
          if (!n) bad("--pref-int", v, "KEY=N with a whole number N");
          o.prefInts.emplace_back(std::move(key), *n);
        }},

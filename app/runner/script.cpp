@@ -1,14 +1,15 @@
 #include "app/runner/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "app/runner/usage_error.h"
+#include "engine/core/parse_number.h"
 
 namespace {
 
@@ -52,18 +53,14 @@ class LineReader {
     throw UsageError(source_ + ":" + std::to_string(line_) + ": " + what);
   }
   double number(const std::string& word, const char* what) const {
-    double value = 0.0;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) fail("\"" + word + "\" is not " + what);
-    return value;
+    const std::optional<double> value = eng::parseNumber<double>(word);
+    if (!value || !std::isfinite(*value)) fail("\"" + word + "\" is not " + what);
+    return *value;
   }
   int finger(const std::string& word) const {
-    int value = 0;
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0) fail("\"" + word + "\" is not a finger id (0 or more)");
-    return value;
+    const std::optional<int> value = eng::parseNumber<int>(word);
+    if (!value || *value < 0) fail("\"" + word + "\" is not a finger id (0 or more)");
+    return *value;
   }
   glm::vec2 point(const std::string& x, const std::string& y) const {
     return {static_cast<float>(number(x, "a pixel position")), static_cast<float>(number(y, "a pixel position"))};

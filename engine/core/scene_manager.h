@@ -1,6 +1,5 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <map>
@@ -8,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/core/coroutine.h"
 
 namespace eng {
 
@@ -20,17 +21,17 @@ class BuildTask {
   struct promise_type {
     float progress = 0.0f;
     std::exception_ptr error;
-    BuildTask get_return_object() { return BuildTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always yield_value(float p) noexcept {
+    BuildTask get_return_object() { return BuildTask(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always yield_value(float p) noexcept {
       progress = p;
       return {};
     }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   BuildTask() = default;
   explicit BuildTask(Handle h) : handle_(h) {}
