@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/window/gpu_mesh_cache.h"
 #include "app/window/gpu_texture_cache.h"
@@ -16,11 +17,11 @@ namespace {
 constexpr long long kCollectEvery = 240;  // frames between sweeps of pictures and meshes the game dropped
 }
 
-Renderer::Renderer()
+Renderer::Renderer(std::unique_ptr<TextRasterizer> text)
     : samplers_(std::make_unique<RenderSamplers>()),
       textures_(std::make_unique<GpuTextureCache>()),
       meshes_(std::make_unique<GpuMeshCache>()),
-      texts_(std::make_unique<TextCache>()),
+      texts_(std::make_unique<TextCache>(std::move(text))),
       batch_(std::make_unique<QuadBatch>()),
       scene_(std::make_unique<ScenePass>(*meshes_, *textures_, *texts_, *batch_, *samplers_)),
       ui_(std::make_unique<UiPass>(*textures_, *texts_, *batch_, *samplers_)) {}

@@ -14,14 +14,15 @@ class QuadBatch;
 class RenderSamplers;
 class ScenePass;
 class TextCache;
+class TextRasterizer;
 class UiPass;
 
 // Draws one frame of the running game with OpenGL ES 3.0: the world through
 // the main camera, then the UI. It only reads the game's objects. Needs a
-// current GL context for its whole life.
+// current GL context for its whole life; `text` draws the texts it shows.
 class Renderer {
  public:
-  Renderer();
+  explicit Renderer(std::unique_ptr<TextRasterizer> text);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
+#include "app/window/text_rasterizer.h"
 #include "engine/ui/text.h"
 
-typedef struct _TTF_Font TTF_Font;
-
-// Texts drawn by SDL_ttf into GL textures, white on clear so that any colour
+// Texts drawn by the rasterizer into GL textures, white on clear so that any colour
 // tints them, and kept while they are shown: a counter that changes every
 // frame makes a new texture per value and lets the old ones go.
 class TextCache {
@@ -23,8 +23,7 @@ class TextCache {
     int height = 0;  // pixels, top row first in the texture
   };
 
-  // Finds DejaVu Sans; throws std::runtime_error naming the places looked in.
-  TextCache();
+  explicit TextCache(std::unique_ptr<TextRasterizer> rasterizer) : rasterizer_(std::move(rasterizer)) {}
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
@@ -36,9 +35,6 @@ class TextCache {
   void endFrame();
 
  private:
-  struct FontClose {
-    void operator()(TTF_Font* font) const;
-  };
   struct Entry {
     Block block;
     long long lastUsed = 0;
@@ -52,13 +48,10 @@ class TextCache {
     bool operator()(const KeyView& a, const KeyView& b) const { return a < b; }
   };
 
-  TTF_Font* font(int pixelSize, bool bold);
-  std::string wrap(TTF_Font* font, const std::string& text, int width) const;
-  Block render(TTF_Font* font, const std::string& text, eng::Text::Align align) const;
+  std::string wrap(const std::string& text, int pixelSize, bool bold, int width) const;
+  Block upload(const TextRasterizer::Picture& picture) const;
 
-  std::string regularFile_;
-  std::string boldFile_;
-  std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontClose>> fonts_;
+  std::unique_ptr<TextRasterizer> rasterizer_;
   std::map<Key, Entry, KeyLess> blocks_;
   long long frame_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "app/window/png_writer.h"
 #include "app/window/renderer.h"
 #include "app/window/sdl_window.h"
+#include "app/window/ttf_text_rasterizer.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -46,7 +47,7 @@ WindowApp::WindowApp(const RunOptions& options, const GameSession::Setup& setup)
     : options_(options),
       stats_(std::make_unique<FrameStats>()),
       window_(std::make_unique<SdlWindow>("Swipe Brawl", glm::ivec2(options.width, options.height))),
-      renderer_(std::make_unique<Renderer>()),
+      renderer_(std::make_unique<Renderer>(std::make_unique<TtfTextRasterizer>())),
       session_(std::make_unique<GameSession>(sizedTo(options, window_->pixelSize()), MixerAudioBackend::open(), setup)),
       fingers_(std::make_unique<FingerIds>()),
       gestures_(std::make_unique<KeyGestures>(*fingers_)),
