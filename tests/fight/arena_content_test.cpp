@@ -57,6 +57,15 @@ TEST(ArenaContent, ABadFieldStopsWithItsFileArenaLevelMarkerAndName) {
       {"/arenas/0/levels/3/markers/0/hitPowr", 5, "level 4, marker 1, field \"hitPowr\": is not a known field"},
       {"/arenas/0/levels/1/markers", nlohmann::json::array(), "level 2, field \"markers\": must hold at least one"},
       {"/weapons", nlohmann::json::array({"bat", "pipe", "knife", "axe"}), "field \"weapons\": must list at least 5"},
+      {"/arenas/0/levels/0/markers/0/hitPower", 1e300, "marker 1, field \"hitPower\": is too large (at most 1000)"},
+      {"/arenas/0/levels/0/startPoint/2", -1e300, "level 1, field \"startPoint\": must be at least -1000"},
+      {"/arenas/0/levels/0/markers/0/selectedWeapon", 4294967296u,
+       "field \"selectedWeapon\": is too large (at most 2147483647)"},
+      {"/kinds/_enemy2/textures/0/stripes", 2147483647, "cloth 0, field \"stripes\": is too large (at most 64)"},
+      {"/arenas/0/levels/0/markers", nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                                            18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                                            33}),
+       "level 1, field \"markers\": must hold at most 32 markers"},
   };
   for (const Case& c : cases) {
     nlohmann::json doc = shipped();

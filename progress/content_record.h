@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+// One value of a content file and where it sits in it, so that a bad value
+// stops the game with one line a designer can act on:
+//   content/levels.json: level 3, field "hits": must be greater than 0
+// Every content file reads its records through this, so they all check
+// types, ranges and unknown fields the same way.
+class ContentRecord {
+ public:
+  // The top of a document read from the file named `fileName`.
+  ContentRecord(const nlohmann::json& value, std::string fileName);
+
+  // Reads a content file. A key given twice in one object, a number too
+  // large for the library and a syntax error all stop with the file's line.
+  static nlohmann::json readFile(const std::filesystem::path& file);
+
+  const nlohmann::json& value() const { return *value_; }
+
+  // The same value named one step narrower ("level 3", "kind \"_enemy1\"");
+  // an empty part keeps the name.
+  ContentRecord at(const std::string& part) const;
+  // A required member, named `field "name"`, or `part` when given.
+  ContentRecord field(std::string_view name) const;
+  ContentRecord field(std::string_view name, const std::string& part) const;
+  // The i-th element of a list, named `part` after the list's own name
+  // (`field "weapons", weapon 2`).
+  ContentRecord item(std::size_t i, const std::string& part) const;
+  // The i-th of a list of records, named `part` instead of the list, the way
+  // a designer counts them ("level 3, marker 2", not `field "levels", ...`).
+  ContentRecord record(std::size_t i, const std::string& part) const;
+
+  // The value must be an object holding no member but these.
+  void onlyFields(std::initializer_list<std::string_view> allowed) const;
+  // The value must be a list; returns its length.
+  std::size_t listSize() const;
+  // Numbers within [least, most]: a float is read as a double and checked
+  // before it narrows, so 1e300 never becomes an infinite distance.
+  float number(double least, double most) const;
+  int integer(int least, int most) const;
+  bool boolean() const;
+  std::string text() const;
+
+  [[noreturn]] void fail(const std::string& what) const;
+
+ private:
+  ContentRecord(const nlohmann::json& value, std::string file, std::string parent, std::string place);
+  static std::string join(const std::string& place, const std::string& part);
+
+  const nlohmann::json* value_;
+  std::string file_;
+  std::string parent_;  // the place of the object or list holding this value
+  std::string place_;
+};
+
+// A name taken from a content file, safe to print: control bytes escaped,
+// long names cut with an ellipsis.
+std::string quotedName(std::string_view name);
