@@ -185,8 +185,9 @@ void GameManager::OnDelayComplete() {
   popInResultStars();
   // The scene-based flow opens the level after the one won, with no cap.
   eng::PrefStore& prefs = eng::prefs();
-  const int selected = prefs.getInt("SelectedLevel");
-  if (selected >= prefs.getInt("TotalUnlockedLevels")) prefs.setInt("TotalUnlockedLevels", selected + 1);
+  const int selected = prefs.getInt(storedKeys::SelectedLevel);
+  if (selected >= prefs.getInt(storedKeys::TotalUnlockedLevels))
+    prefs.setInt(storedKeys::TotalUnlockedLevels, selected + 1);
 }
 
 void GameManager::popInResultStars() {

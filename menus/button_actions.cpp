@@ -8,12 +8,11 @@
 #include "engine/prefs/pref_store.h"
 #include "menus/level_progress.h"
 #include "progress/level_table.h"
+#include "progress/player_prefs_strings.h"
 #include "progress/selection_strip.h"
 #include "progress/static_variables.h"
 
 namespace {
-
-int totalUnlockedLevels() { return eng::prefs().getInt("TotalUnlockedLevels"); }
 
 // A press while the strip is between pages (a slide still running) is
 // dropped, so quick presses never leave the strip between two pages.
@@ -57,7 +56,7 @@ void ButtonActions::goTo(std::string_view scene) {
 
 void ButtonActions::MenuPlay() {
   GameConfigs::showAdIfAny("menu");
-  if (!eng::prefs().hasKey("TotalUnlockedLevels")) eng::prefs().setInt("TotalUnlockedLevels", 1);
+  if (!eng::prefs().hasKey(storedKeys::TotalUnlockedLevels)) eng::prefs().setInt(storedKeys::TotalUnlockedLevels, 1);
   goTo("ThemeSelection");
 }
 
@@ -79,8 +78,8 @@ void ButtonActions::LvlSelPrev() { turnPage("Levels", levelsPerTheme, -1); }
 
 // Arena t opens with the first level of that arena (6, 11, 16).
 void ButtonActions::chooseTheme(int theme) {
-  if (theme != 1 && totalUnlockedLevels() < levelsPerTheme * (theme - 1) + 1) return;
-  eng::prefs().setInt("SelectedTheme", theme);
+  if (theme != 1 && selectionStrip::totalUnlockedLevels() < levelsPerTheme * (theme - 1) + 1) return;
+  eng::prefs().setInt(storedKeys::SelectedTheme, theme);
   StaticVariables::selectedThemeNumber = theme;
   goTo("LevelSelection");
 }
@@ -91,17 +90,17 @@ void ButtonActions::chooseTheme(int theme) {
 void ButtonActions::chooseLevel(int level) {
   StaticVariables::tutoShown = level == 1 ? "false" : "true";
   StaticVariables::selectedLevel = level - 1;
-  const int theme = eng::prefs().getInt("SelectedTheme");
+  const int theme = eng::prefs().getInt(storedKeys::SelectedTheme);
   if (theme < 1 || theme > themeCount) return;
   const int number = levelsPerTheme * (theme - 1) + level;
-  if (number != 1 && totalUnlockedLevels() < number) return;
-  eng::prefs().setInt("SelectedLevel", number);
+  if (number != 1 && selectionStrip::totalUnlockedLevels() < number) return;
+  eng::prefs().setInt(storedKeys::SelectedLevel, number);
   GoToGamePlay();
 }
 
 void ButtonActions::GoToGamePlay() {
   GameConfigs::showAdIfAny("levelselection");
-  const int theme = eng::prefs().getInt("SelectedTheme");
+  const int theme = eng::prefs().getInt(storedKeys::SelectedTheme);
   if (theme < 1 || theme > themeCount) return;
   goTo("SS_Level" + std::to_string(theme));
 }

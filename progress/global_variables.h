@@ -2,10 +2,12 @@
 
 #include <string_view>
 
-// Fixed key names of the daily bonus, and whether today's bonus waits.
+#include "progress/player_prefs_strings.h"
+
+// The daily bonus's key names, and whether today's bonus waits.
 struct GlobalVariables {
-  static constexpr std::string_view _dailyBonusStrin = "CheckDailyBonus";
-  static constexpr std::string_view _dailyBonusDaysCount = "CheckDailyBonusDays";
-  static constexpr std::string_view _dailyBonusClaimed = "IsDailyBonusClaimed";
+  static constexpr std::string_view _dailyBonusStrin = storedKeys::CheckDailyBonus;
+  static constexpr std::string_view _dailyBonusDaysCount = storedKeys::CheckDailyBonusDays;
+  static constexpr std::string_view _dailyBonusClaimed = storedKeys::IsDailyBonusClaimed;
   static bool isDailyBonusAvaliable;
 };

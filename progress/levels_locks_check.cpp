@@ -3,27 +3,20 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "progress/level_table.h"
+#include "progress/player_prefs_strings.h"
 #include "progress/selection_strip.h"
 
+// Level k of the chosen arena opens once the level before it is won.
 void LevelsLocksCheck::start() {
-  const int theme = eng::prefs().getInt("SelectedTheme");
-  const int n = eng::prefs().getInt("TotalUnlockedLevels");
-  if (theme >= 1 && theme <= themeCount) {
-    const int first = levelsPerTheme * (theme - 1);
-    const eng::Ref<eng::GameObject>* locks[] = {&Level2Lock, &Level3Lock, &Level4Lock, &Level5Lock};
-    for (int i = 0; i < 4; ++i) {
-      if (n < first + i + 2) break;
-      if (*locks[i]) (*locks[i])->setActive(false);
-    }
-  }
+  const int theme = eng::prefs().getInt(storedKeys::SelectedTheme);
+  if (theme >= 1 && theme <= themeCount)
+    selectionStrip::liftLocks({&Level2Lock, &Level3Lock, &Level4Lock, &Level5Lock}, levelsPerTheme * (theme - 1) + 2,
+                              1);
   MoveLevels();
 }
 
 // The page follows the newest open level's place within its arena, whatever
 // arena is being shown.
 void LevelsLocksCheck::MoveLevels() {
-  const int n = eng::prefs().getInt("TotalUnlockedLevels");
-  if (n <= 0 || n > levelTableSize) return;
-  if (eng::GameObject* strip = eng::findObject("Levels"))
-    selectionStrip::slideTo(*strip, selectionStrip::pageX((n - 1) % levelsPerTheme), 0.1f);
+  selectionStrip::showNewestOpenLevel("Levels", [](int level) { return level % levelsPerTheme; });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+
+#include "engine/core/ref.h"
 
 namespace eng {
 class GameObject;
@@ -18,5 +21,15 @@ inline float pageX(int page) { return -pageWidth * static_cast<float>(page); }
 std::optional<int> restingPage(const eng::GameObject& strip, int pageCount);
 // One straight slide along local x.
 void slideTo(eng::GameObject& strip, float x, float time, float delay = 0.0f);
+
+// The levels open in the scene-based flow ("TotalUnlockedLevels").
+int totalUnlockedLevels();
+// Takes the locks off in order while enough levels are open: lock i comes
+// off at `first` + i * `step` open levels.
+void liftLocks(std::initializer_list<eng::Ref<eng::GameObject>*> locks, int first, int step);
+// Slides the strip named `stripName` to the page that `pageOf` gives for the
+// newest open level (numbered from 0), as a screen does when it opens;
+// stays put while no level, or more than all of them, count as open.
+void showNewestOpenLevel(const char* stripName, int (*pageOf)(int level));
 
 }  // namespace selectionStrip

@@ -39,7 +39,7 @@ void UnlockSetter::applyFirstRunValues() {
   put(currentSelectedTatoo, 5);
   put(currentSelectedPower, 0);
   put(tutoComplete, "false");
-  eng::prefs().setString("IntroTextShown", "false");
+  eng::prefs().setString(storedKeys::IntroTextShown, "false");
   put(normalEnemyDeadCount, 0);
   put(FatEnemyDeadCount, 0);
 }

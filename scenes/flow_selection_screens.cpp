@@ -7,6 +7,7 @@
 #include "progress/levels_locks_check.h"
 #include "progress/selection_strip.h"
 #include "progress/level_table.h"
+#include "progress/player_prefs_strings.h"
 #include "progress/theme_lock_check.h"
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
@@ -92,7 +93,7 @@ void buildThemeSelection(eng::Scene& scene) {
 }
 
 void buildLevelSelection(eng::Scene& scene) {
-  const int theme = eng::prefs().getInt("SelectedTheme");
+  const int theme = eng::prefs().getInt(storedKeys::SelectedTheme);
   const bool known = theme >= 1 && theme <= themeCount;
   ButtonActions& actions = scene.createObject("ButtonActions").addComponent<ButtonActions>();
   LevelsLocksCheck& locks = scene.createObject("LevelsLocksCheck").addComponent<LevelsLocksCheck>();
