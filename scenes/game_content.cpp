@@ -4,6 +4,7 @@
 
 #include "fight/arena_content.h"
 #include "progress/level_table.h"
+#include "progress/upgrade_catalog.h"
 
 std::filesystem::path contentDirectory() {
   if (const char* env = std::getenv("SWIPEBRAWL_CONTENT"); env && *env) return env;
@@ -13,4 +14,5 @@ std::filesystem::path contentDirectory() {
 void loadGameContent(const std::filesystem::path& directory) {
   loadLevelTable(directory / "levels.json");
   loadArenaContent(directory / "arenas.json");
+  loadUpgradeCatalog(directory / "upgrades.json");
 }
