@@ -20,6 +20,7 @@
 #include "progress/level_table.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"
+#include "progress/equipment.h"
 #include "progress/static_variables.h"
 #include "uianim/for_menu_animations.h"
 
@@ -88,9 +89,9 @@ void GameManager::start() {
   currentTargetCount = targetCount;
   startTimeofGame = eng::time().now();
   readTime = true;
-  currentStrength = StaticVariables::currentglouse + StaticVariables::currentPower / 2;
+  currentStrength = equipment::strengthFromWorn();
   gotStars = 0;
-  currentShield = StaticVariables::currentJacket;
+  currentShield = equipment::shieldFromWorn();
   val = 0.0f;
 }
 
