@@ -88,6 +88,7 @@ double GameSession::loopTime() const { return engine_->time().unscaledNow(); }
 bool GameSession::due(double time) const { return time <= loopTime() + options_.dt * 1e-3; }
 
 bool GameSession::finished() const {
+  if (engine_->quitRequested()) return true;
   if (options_.frames && static_cast<long long>(engine_->time().frameCount()) >= *options_.frames) return true;
   return options_.seconds && due(*options_.seconds);
 }

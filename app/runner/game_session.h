@@ -38,7 +38,8 @@ class GameSession {
   // A failing script command throws std::runtime_error "FILE:LINE: what".
   void frame(float dt);
   double loopTime() const;
-  // True once the --seconds or --frames limit is reached; never without one.
+  // True once the game asked to quit, or the --seconds or --frames limit is
+  // reached; a run without a limit goes on until the game quits.
   bool finished() const;
   // The engine's dump plus the shared state ("static") and the fight ("fight").
   nlohmann::json state() const;

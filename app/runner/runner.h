@@ -5,8 +5,8 @@
 #include "app/runner/game_session.h"
 #include "app/runner/run_options.h"
 
-// Headless runs without --seconds or --frames stop after this much loop time:
-// the game itself never quits.
+// Headless runs without --seconds or --frames stop after this much loop time,
+// unless the game quits first (its exit pop-up).
 inline constexpr double defaultHeadlessSeconds = 60.0;
 
 // Runs a session at the fixed frame time until its limit, as fast as the

@@ -83,6 +83,11 @@ class Engine {
   // Replaces the active scene at once (tests and the first scene).
   void switchTo(std::unique_ptr<Scene> scene);
 
+  // The game asks to end the application; the front-end stops after the
+  // frame and leaves as if the player had closed the window.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   // Hook dispatch, used by objects and components.
   void componentBecameActive(Component& c);
   void componentBecameInactive(Component& c);
@@ -117,6 +122,7 @@ class Engine {
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> toDestroy_;
   Engine* previous_;
+  bool quitRequested_ = false;
 };
 
 // Flat access to the running engine, for components.
@@ -132,6 +138,7 @@ inline Physics& physics() { return Engine::current().physics(); }
 inline TweenSystem& tweens() { return Engine::current().tweens(); }
 inline EventSystem& events() { return Engine::current().events(); }
 inline Scene& activeScene() { return Engine::current().activeScene(); }
+inline void quitApplication() { Engine::current().quit(); }
 
 GameObject& instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation = glm::quat(1, 0, 0, 0));
 GameObject& instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation = glm::quat(1, 0, 0, 0));

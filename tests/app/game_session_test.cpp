@@ -48,10 +48,12 @@ class Recorder : public eng::Behaviour<Recorder> {
     gameObject().getComponent<eng::AudioSource>()->playOneShot(eng::audio().clip("Click"));
   }
   void Card(int n) { cards.push_back(n); }
+  void Leave() { eng::quitApplication(); }
   void describe(nlohmann::json& out) const override { out["presses"] = presses; }
   static void bindMethods(eng::Methods<Recorder>& m) {
     m.add("Pressed", &Recorder::Pressed);
     m.add("Card", &Recorder::Card);
+    m.add("Leave", &Recorder::Leave);
   }
 };
 
@@ -68,6 +70,10 @@ void setUpTestScenes(eng::Engine& engine) {
     play.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {0, 0});
     play.addComponent<eng::Image>();
     play.addComponent<eng::Button>().bindClick(recorder, "Pressed");
+    eng::GameObject& leave = canvas.createChild("Leave");
+    leave.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {0, 200});
+    leave.addComponent<eng::Image>();
+    leave.addComponent<eng::Button>().bindClick(recorder, "Leave");
     canvas.createChild("Hidden").setActive(false);
     // Cards 0 and 1 can be pressed; card 2 is hidden, card 3 greyed out, and
     // two buttons pass 4.
@@ -181,6 +187,18 @@ TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
     }
     EXPECT_TRUE(recorderOf(session).cards.empty()) << c.script;
   }
+}
+
+TEST(GameSession, TheGameQuittingEndsTheRunAfterThatFrame) {
+  TempFile script("0.5 click Leave\n");
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.seconds = 30.0;
+  GameSession session(o, nullptr, setUpTestScenes);
+  runToEnd(session, o.dt);
+
+  EXPECT_LT(session.loopTime(), 0.6);
+  EXPECT_EQ(recorderOf(session).presses, 0);
 }
 
 TEST(GameSession, LevelAndDateAreSetBeforeTheStartSceneStarts) {
