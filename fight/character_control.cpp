@@ -48,11 +48,17 @@ void CharacterControl::bindMethods(eng::Methods<CharacterControl>& m) {
 
 void CharacterControl::onEnable() {
   if (!_instance) _instance = this;
+  if (!SwipeReceiver::active) SwipeReceiver::active = this;
 }
 
 void CharacterControl::onDisable() {
   if (_instance == this) _instance = nullptr;
+  if (SwipeReceiver::active == this) SwipeReceiver::active = nullptr;
 }
+
+bool CharacterControl::takesSwipes() const { return !GameManager::fightDecided(); }
+
+void CharacterControl::faceScreenHalf(bool left) { transform().setEulerAngles({0.0f, left ? -90.0f : 90.0f, 0.0f}); }
 
 void CharacterControl::start() {
   SetColliders(false, false);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "fight/kicks.h"
+#include "input/swipe_receiver.h"
 #include "input/swipes.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ class Collider;
 
 // The player's fighter: turns gestures into moves, walks to its target,
 // retargets the enemy in its sight line, takes blows and dies.
-class CharacterControl : public eng::Behaviour<CharacterControl> {
+class CharacterControl : public eng::Behaviour<CharacterControl>, public SwipeReceiver {
  public:
   static CharacterControl* _instance;
 
@@ -50,7 +51,10 @@ class CharacterControl : public eng::Behaviour<CharacterControl> {
   void start() override;
   void update() override;
 
-  void TakeInputSwipe(swipes swipe);
+  bool takesSwipes() const override;
+  void TakeInputSwipe(swipes swipe) override;
+  void raiseUpFlag() override { upAlso = true; }
+  void faceScreenHalf(bool left) override;
   void SetColliders(bool hands, bool legs);
   void GotHit(int val);
   void Dead();

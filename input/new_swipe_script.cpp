@@ -2,8 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "fight/character_control.h"
-#include "fight/game_manager.h"
+#include "input/swipe_receiver.h"
 
 using Dir = NewSwipeScript::GetCardinalDirections;
 
@@ -21,21 +20,22 @@ swipes NewSwipeScript::swipesDirection = swipes::None;
 namespace {
 
 void raiseUpFlag() {
-  if (CharacterControl::_instance) CharacterControl::_instance->upAlso = true;
+  if (SwipeReceiver* fighter = SwipeReceiver::active) fighter->raiseUpFlag();
 }
 
 }  // namespace
 
 void NewSwipeScript::update() {
   eng::Input& input = eng::input();
-  if (GameManager::fightDecided() || input.touchCount() == 0) return;
+  SwipeReceiver* fighter = SwipeReceiver::active;
+  if ((fighter && !fighter->takesSwipes()) || input.touchCount() == 0) return;
   const eng::Touch& touch = input.touch(0);
   if (touch.phase == eng::TouchPhase::Began) _firstPressPos = touch.position;
   if (touch.phase != eng::TouchPhase::Ended) return;
   const swipes gesture = classify(touch.position);
   if (gesture == swipes::None) return;
   swipesDirection = gesture;
-  if (CharacterControl::_instance) CharacterControl::_instance->TakeInputSwipe(swipesDirection);
+  if (fighter) fighter->TakeInputSwipe(swipesDirection);
 }
 
 swipes NewSwipeScript::classify(glm::vec2 endPosition) {

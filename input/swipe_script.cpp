@@ -5,13 +5,12 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "fight/character_control.h"
-#include "fight/game_manager.h"
+#include "input/swipe_receiver.h"
 
 namespace {
 
 void deliver(swipes gesture) {
-  if (CharacterControl::_instance) CharacterControl::_instance->TakeInputSwipe(gesture);
+  if (SwipeReceiver* fighter = SwipeReceiver::active) fighter->TakeInputSwipe(gesture);
 }
 
 float halfWidth() { return static_cast<float>(eng::input().screenWidth() / 2); }
@@ -20,7 +19,8 @@ float halfWidth() { return static_cast<float>(eng::input().screenWidth() / 2); }
 
 void SwipeScript::update() {
   eng::Input& input = eng::input();
-  if (GameManager::fightDecided() || input.touchCount() <= 0) return;
+  const SwipeReceiver* fighter = SwipeReceiver::active;
+  if ((fighter && !fighter->takesSwipes()) || input.touchCount() <= 0) return;
   for (const eng::Touch& touch : input.touches()) {
     if (IsPointerOverUIObject(touch.fingerId)) continue;
     switch (touch.phase) {
@@ -55,8 +55,7 @@ void SwipeScript::moved(glm::vec2 position) {
   }
   deliver(d.y > 0.0f ? swipes::up : swipes::down);
   // A vertical swipe also turns the fighter toward the touched half.
-  if (CharacterControl* fighter = CharacterControl::_instance)
-    fighter->transform().setEulerAngles({0.0f, position.x < halfWidth() ? -90.0f : 90.0f, 0.0f});
+  if (SwipeReceiver* fighter = SwipeReceiver::active) fighter->faceScreenHalf(position.x < halfWidth());
 }
 
 void SwipeScript::ended(glm::vec2 position) const {

@@ -6,6 +6,8 @@
 
 // Reads every finger while it moves: a quick stroke past the minimum is a
 // swipe along its main axis, a short touch a tap. Knows no diagonals.
+// Dormant: no scene attaches it; every fight reads its gestures through
+// NewSwipeScript.
 class SwipeScript : public eng::Behaviour<SwipeScript> {
  public:
   float fingerStartTime = 0.0f;
