@@ -13,6 +13,7 @@
 #include "fight/hand_collider.h"
 #include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
+#include "progress/static_variables.h"
 
 CharacterControl* CharacterControl::_instance = nullptr;
 
@@ -72,7 +73,7 @@ void CharacterControl::start() {
 }
 
 void CharacterControl::After() {
-  if (!TutorialManager::running()) {
+  if (!StaticVariables::tutorialRunning()) {
     canHit = true;
   } else {
     invoke("AfterSomeTime", 1.0f);
@@ -115,7 +116,7 @@ void CharacterControl::retargetInSight() {
 bool CharacterControl::inputGateCloses() const {
   if (_state == playercharacterState::dead && canHit) return true;
   if (takenSwipe) return true;
-  return TutorialManager::running() && TutorialManager::tutoDone;
+  return StaticVariables::tutorialRunning() && TutorialManager::tutoDone;
 }
 
 bool CharacterControl::tutorialStepAccepts(swipes swipe) const {
@@ -141,7 +142,7 @@ bool CharacterControl::tutorialStepAccepts(swipes swipe) const {
 void CharacterControl::TakeInputSwipe(swipes swipe) {
   if (inputGateCloses()) return;
   if (swipe == swipes::tapRight) face(faceRight);
-  if (TutorialManager::running() && swipe != swipes::down) {
+  if (StaticVariables::tutorialRunning() && swipe != swipes::down) {
     if (!tutorialStepAccepts(swipe)) return;
     tutorial()->ClearTextAndImage();
   }

@@ -13,7 +13,6 @@
 #include "fight/character_control.h"
 #include "fight/enemy_manager.h"
 #include "fight/game_manager.h"
-#include "fight/tutorial_manager.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
 
@@ -26,7 +25,7 @@ void EnemyCharacter::bindMethods(eng::Methods<EnemyCharacter>& m) {
 void EnemyCharacter::onEnable() { currentMoveBack = 0.0f; }
 
 void EnemyCharacter::start() {
-  if (TutorialManager::running()) distance = 4.0f;
+  if (StaticVariables::tutorialRunning()) distance = 4.0f;
   if (weapon) weapon->gameObject().setActive(weaponIsThere);
   if (weaponIsThere) selectedWeapon = eng::random().range(0, 5);
   healthVal = 100.0f;
@@ -122,7 +121,7 @@ void EnemyCharacter::startAttack() {
   const CharacterControl* fighter = CharacterControl::_instance;
   const bool fighterAlive = fighter && fighter->_state != playercharacterState::dead;
   // In the tutorial the enemy squares up without swinging.
-  if (_self && fighterAlive && !TutorialManager::running()) _self->setTrigger("Hit");
+  if (_self && fighterAlive && !StaticVariables::tutorialRunning()) _self->setTrigger("Hit");
   SetColliders(true);
   target = playerPosition();
   target.x = besidePlayer(minDistancePlayer);

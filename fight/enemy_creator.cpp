@@ -5,7 +5,7 @@
 #include "fight/character_control.h"
 #include "fight/enemy_character.h"
 #include "fight/enemy_manager.h"
-#include "fight/tutorial_manager.h"
+#include "progress/static_variables.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ eng::GameObject& fighterObject() {
 void EnemyCreator::start() {
   eng::GameObject& fighter = fighterObject();
   const glm::vec3 p = fighter.transform().position();
-  const bool tutorial = TutorialManager::running();
+  const bool tutorial = StaticVariables::tutorialRunning();
   const glm::vec3 spawn = fromRight ? glm::vec3{p.x + (tutorial ? 3.0f : 6.0f), 0.4f - y, p.z + z}
                                     : glm::vec3{p.x - 6.0f, 0.4f - y, p.z - z};
   EnemyManager& roster = *EnemyManager::_instance;

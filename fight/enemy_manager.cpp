@@ -6,7 +6,7 @@
 #include "fight/character_control.h"
 #include "fight/enemy_character.h"
 #include "fight/game_manager.h"
-#include "fight/tutorial_manager.h"
+#include "progress/static_variables.h"
 
 EnemyManager* EnemyManager::_instance = nullptr;
 float EnemyManager::demoCount = 0.0f;
@@ -26,12 +26,12 @@ void EnemyManager::onDisable() {
   if (_instance == this) _instance = nullptr;
 }
 
-void EnemyManager::start() { invoke("After", TutorialManager::running() ? 1.0f : 3.5f); }
+void EnemyManager::start() { invoke("After", StaticVariables::tutorialRunning() ? 1.0f : 3.5f); }
 
 void EnemyManager::After() {
   demoCount = 0.0f;
   if (_enemies.empty()) return;
-  if (TutorialManager::running()) {
+  if (StaticVariables::tutorialRunning()) {
     // The lesson opens on the right-hand enemy.
     for (const auto& enemy : _enemies)
       if (enemy && !enemy->fromLeft) {

@@ -3,7 +3,6 @@
 #include "fight/camera_effect.h"
 #include "fight/character_control.h"
 #include "fight/game_manager.h"
-#include "fight/tutorial_manager.h"
 #include "progress/static_variables.h"
 
 void LevelsManager::bindMethods(eng::Methods<LevelsManager>& m) { m.add("After", &LevelsManager::After); }
@@ -23,7 +22,7 @@ void LevelsManager::start() {
   const glm::vec3 start = startPos.at(i)->transform().position();
   fighter.transform().setPosition(start);
   fighter.target = start;
-  if (TutorialManager::running()) {
+  if (StaticVariables::tutorialRunning()) {
     levls.at(i)->setActive(true);
     tutoreialObj->setActive(true);
   } else {

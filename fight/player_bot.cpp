@@ -11,6 +11,7 @@
 #include "fight/enemy_manager.h"
 #include "fight/game_manager.h"
 #include "fight/tutorial_manager.h"
+#include "progress/static_variables.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void PlayerBot::reactFrom(float now) {
 }
 
 swipes PlayerBot::choose() {
-  if (TutorialManager::running()) return tutorialGesture();
+  if (StaticVariables::tutorialRunning()) return tutorialGesture();
   return fightGesture();
 }
 

@@ -14,8 +14,6 @@
 
 bool TutorialManager::tutoDone = false;
 
-bool TutorialManager::running() { return StaticVariables::tutoShown == "false"; }
-
 void TutorialManager::bindMethods(eng::Methods<TutorialManager>& m) {
   m.add("ShowTuto", &TutorialManager::ShowTuto);
   m.add("ClearTextAndImage", &TutorialManager::ClearTextAndImage);

@@ -21,9 +21,6 @@ class TutorialManager : public eng::Behaviour<TutorialManager> {
   // Between an accepted move and the next instruction every input is ignored.
   static bool tutoDone;
 
-  // The first fight runs the lessons until they are finished for good.
-  static bool running();
-
   static void bindMethods(eng::Methods<TutorialManager>& m);
 
   void start() override;

@@ -25,6 +25,8 @@ const levelsData* StaticVariables::selectedLevelRecord() {
   return &(*_levelsData)[static_cast<std::size_t>(selectedLevel)];
 }
 
+bool StaticVariables::tutorialRunning() { return tutoShown == "false"; }
+
 void StaticVariables::reset() {
   introShown = false;
   soundVal = false;

@@ -34,6 +34,9 @@ struct StaticVariables {
   // The level record of selectedLevel, or nothing when the table is absent or
   // the index lies outside it.
   static const levelsData* selectedLevelRecord();
+  // A fight is the guided tutorial while tutoShown holds "false"; anything
+  // else, absent included, counts as a finished tutorial.
+  static bool tutorialRunning();
   // Back to the launch state (tests run many launches in one process).
   static void reset();
 };
