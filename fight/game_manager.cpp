@@ -14,9 +14,9 @@
 #include "engine/ui/text.h"
 #include "fight/camera_effect.h"
 #include "fight/character_control.h"
+#include "fight/fight_exits.h"
 #include "fight/score_particle.h"
 #include "fight/ui_manager.h"
-#include "menus/buttons.h"
 #include "progress/level_table.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"
@@ -57,7 +57,7 @@ void hide(const eng::Ref<eng::GameObject>& object) {
 
 // The back key may not open the exit pop-up once the fight is decided.
 void closeExitPopUpAccess() {
-  if (Buttons::myScript) Buttons::myScript->Is_ExitCanShow = false;
+  if (FightExits* exits = FightExits::active) exits->closeExitPopUpAccess();
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
-#include "menus/button_actions.h"
-#include "menus/buttons.h"
-#include "menus/menu_manager.h"
+#include "fight/fight_exits.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
@@ -30,10 +28,9 @@ void SkipLevel::SkipLevel_Yes() {
     StaticVariables::totalScore -= price;
     eng::prefs().setInt(prefKey(playerprefsStrings::totalScore), StaticVariables::totalScore);
     advanceMenuUnlock();
-    if (Buttons::myScript) Buttons::myScript->LevelCompleteNext();
-  } else {
-    MenuManager::gotostore = true;
-    ButtonActions::goTo("Menu");
+    if (FightExits* exits = FightExits::active) exits->LevelCompleteNext();
+  } else if (FightExits* exits = FightExits::active) {
+    exits->openMenuStore();
   }
   gameObject().setActive(false);
 }

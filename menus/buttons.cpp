@@ -54,10 +54,12 @@ void Buttons::bindMethods(eng::Methods<Buttons>& m) {
 void Buttons::start() {
   Is_ExitCanShow = true;
   myScript = this;
+  FightExits::active = this;
 }
 
 void Buttons::onDestroy() {
   if (myScript == this) myScript = nullptr;
+  if (FightExits::active == this) FightExits::active = nullptr;
 }
 
 void Buttons::update() {
@@ -96,6 +98,11 @@ void Buttons::OnMoveLeftDown() { nudgePlayer(-moveStep); }
 void Buttons::LevelCompleteNext() {
   GameConfigs::showAdIfAny("levelcomplete");
   ButtonActions::goTo("ThemeSelection");
+}
+
+void Buttons::openMenuStore() {
+  MenuManager::gotostore = true;
+  ButtonActions::goTo("Menu");
 }
 
 void Buttons::OnMoveRightUp() {}
