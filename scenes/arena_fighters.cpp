@@ -19,9 +19,9 @@
 #include "fight/for_animation_event.h"
 #include "fight/hand_collider.h"
 #include "fight/tuto_enemy_character.h"
-#include "progress/static_variables.h"
 #include "scenes/arena_clips.h"
 #include "scenes/arena_rig.h"
+#include "scenes/wardrobe.h"
 
 namespace {
 
@@ -55,25 +55,6 @@ eng::CapsuleCollider& body(eng::GameObject& root, float radius, float centerY) {
   return capsule;
 }
 
-const std::array<glm::vec4, 5> jacketColours{rgb(0.2f, 0.2f, 0.22f), rgb(0.55f, 0.1f, 0.1f), rgb(0.1f, 0.3f, 0.6f),
-                                             rgb(0.85f, 0.65f, 0.1f), rgb(0.1f, 0.1f, 0.1f)};
-const std::array<glm::vec4, 5> gloveColours{rgb(0.85f, 0.7f, 0.55f), rgb(0.8f, 0.1f, 0.1f), rgb(0.1f, 0.2f, 0.8f),
-                                            rgb(0.15f, 0.15f, 0.15f), rgb(0.9f, 0.75f, 0.1f)};
-
-glm::vec4 pick(const std::array<glm::vec4, 5>& colours, int index) {
-  return colours[static_cast<std::size_t>(std::clamp(index, 0, 4))];
-}
-
-rig::Build playerLook() {
-  rig::Build look;
-  look.body = rig::material("FighterTrousers", rgb(0.15f, 0.18f, 0.3f));
-  look.skin = rig::material("FighterGloves", pick(gloveColours, StaticVariables::currentglouse));
-  look.shoes = rig::material("FighterShoes", rgb(0.9f, 0.9f, 0.9f));
-  look.extra = rig::material("FighterJacket", pick(jacketColours, StaticVariables::currentJacket));
-  look.extraName = "Jacket";
-  return look;
-}
-
 }  // namespace
 
 PlayerFighter buildPlayerFighter(eng::Scene& scene) {
@@ -81,11 +62,7 @@ PlayerFighter buildPlayerFighter(eng::Scene& scene) {
   root.setTag("Player");
   root.transform().setPosition({0.0f, playerRootHeight, 0.0f});
   root.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
-  const rig::Parts parts = rig::build(root, playerLook(), playerRootHeight);
-  // A jacket is worn from the first one bought on.
-  if (parts.extraMesh) parts.extraMesh->setActive(StaticVariables::currentJacket > 0);
-  parts.torsoMesh->getComponent<eng::MeshRenderer>()->sharedMaterial =
-      rig::material("FighterVest", rgb(0.92f, 0.92f, 0.9f));
+  const rig::Parts parts = wardrobe::buildPlayerFigure(root, playerRootHeight).parts;
 
   auto& control = root.addComponent<CharacterControl>();
   control.bodyCollider = &body(root, 0.35f, 0.1f);
