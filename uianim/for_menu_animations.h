@@ -15,9 +15,9 @@ class Image;
 
 // The entrance and exit of one page. Activating the page's object hides its
 // parts at once; PlayAnimations(false) brings them in with staggered tweens,
-// PlayAnimations(true) takes them out and deactivates the page. Only the
-// fight's two result pages are choreographed so far, and they have no exit:
-// reversing them plays the entrance again; the menu pages come with the menu.
+// PlayAnimations(true) takes them out and deactivates the page. The fight's
+// two result pages have no exit: reversing them plays the entrance again.
+// The menu stage's entrances tell the stage which page they bring in.
 class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
  public:
   Pages _page = Pages::Menu;
@@ -34,6 +34,15 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   static int UpgradePageCount;
   eng::Ref<eng::GameObject> UpgaradePopUp;
 
+  // The delays and times of a page's standard entrance.
+  struct Timing {
+    float parts;          // delay of the bar's and the title's pop
+    float fillTime, fillDelay;
+    float buttonScale, buttonDelay;
+    float barDelay, barTime;
+    float titleDelay, titleTime;
+  };
+
   static void bindMethods(eng::Methods<ForMenuAnimations>& m);
 
   void onEnable() override;
@@ -41,6 +50,20 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   void onDisable() override;
 
   void PlayAnimations(bool reverse);
+  void OnMenuPageCall();
+  void OnMenuPageReverse();
+  void OnSettingsPageCall();
+  void OnSettingsPageReverse();
+  void OnUpgradePageCall();
+  void OnUpgradePageReverse();
+  void OnThemeSelctionCall();
+  void OnThemeSelctionBack();
+  void OnLevelSelPageCall();
+  void OnLevelSelPageReverse();
+  void OnStorePageCall();
+  void OnStorePageReverse();
+  void OnCoinPageCall();
+  void OnCoinPageReverse();
   void OnLevelCompleteCall();
   void OnLevelFailCall();
 
@@ -51,18 +74,18 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   void AfterVIew();
 
  private:
-  struct Timing {
-    float parts;          // delay of the bar's and the title's pop
-    float fillTime, fillDelay;
-    float buttonScale, buttonDelay;
-    float barDelay, barTime;
-    float titleDelay, titleTime;
-  };
-  // Scale-ins of bar and title, the fill and the buttons' widening.
+  // The first step of every menu page's entrance.
+  void showAs(Pages page);
+  // Scale-ins of bar and title, then the fill.
   void standardIn(const Timing& t);
+  void growButtons(const Timing& t);
   // The bar and the title slide back from local y 0 to where they stand.
   void standardSlides(const Timing& t);
   void fadeTextsIn();
+  void growView(float size, float delay, float time);
+  void riseTo(eng::GameObject* part, glm::vec2 place, float time);
+  void standardOut();
+  void reverseBoard();
   void setTextAlpha(float alpha);
 
   std::vector<glm::vec3> pos;  // the buttons' anchored positions at activation

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -8,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "uianim/for_menu_animations.h"
+#include "uianim/menu_stage_hooks.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ const glm::vec2 barPlace{0, -250};
 class Page : public ::testing::Test {
  protected:
   void SetUp() override {
+    ForMenuAnimations::UpgradePageCount = 0;
+    MenuStageHooks::pageShown = [this](Pages shown) { reported = shown; };
     engine.scenes().registerScene("Pages", [this](eng::Scene& s) {
       eng::GameObject& root = s.createObject("Page");
       root.addComponent<eng::RectTransform>();
@@ -36,11 +42,15 @@ class Page : public ::testing::Test {
       eng::GameObject& caption = part(root, "Caption", {0, 100});
       caption.addComponent<eng::Text>().color = {0.2f, 0.4f, 0.6f, 1.0f};
       page->texts = {&caption};
+      eng::GameObject& popUp = part(root, "PopUp", {0, 0});
+      popUp.setActive(false);
+      page->UpgaradePopUp = &popUp;
       root.setActive(false);
     });
     engine.scenes().loadScene("Pages");
     engine.step(frame);
   }
+  void TearDown() override { MenuStageHooks::clear(); }
   static eng::GameObject& part(eng::GameObject& root, const char* name, glm::vec2 place) {
     eng::GameObject& o = root.createChild(name);
     o.addComponent<eng::RectTransform>().setAnchoredPosition(place);
@@ -59,9 +69,130 @@ class Page : public ::testing::Test {
   glm::vec2 place(const char* name) { return object(name).getComponent<eng::RectTransform>()->anchoredPosition(); }
   float textAlpha() { return object("Caption").getComponent<eng::Text>()->color.a; }
 
+  void hide() { page->PlayAnimations(true); }
+  // Each kind is a page of its own in the game; the upgrade page's exit
+  // leaves its bar and title on the middle line for the next opening.
+  void relayout() {
+    object("Title").getComponent<eng::RectTransform>()->setAnchoredPosition(titlePlace);
+    object("DownBar").getComponent<eng::RectTransform>()->setAnchoredPosition(barPlace);
+  }
+  bool shown() const { return page->gameObject().activeSelf(); }
+
   eng::Engine engine;
   ForMenuAnimations* page = nullptr;
+  std::optional<Pages> reported;
 };
+
+// What each menu page looks like once its entrance is over, and how long its
+// exit keeps it up.
+struct MenuPageCase {
+  Pages kind;
+  glm::vec3 button;  // the buttons' scale
+  glm::vec3 title;   // the title's scale
+  float view;        // the view area's scale
+  float texts;       // the texts' alpha
+  float exit;        // seconds from the hide to the deactivation
+};
+
+const MenuPageCase menuPages[] = {
+    {Pages::Menu, {1, 1, 0}, {1, 1, 1}, 0.0f, 0.0f, 0.5f},
+    {Pages::Settings, {1, 1, 0}, {1, 1, 0}, 0.0f, 1.0f, 0.8f},
+    {Pages::Upgrades, {1, 1, 0}, {1, 1, 0}, 0.85f, 1.0f, 0.8f},
+    {Pages::ThemeSelection, {1, 1, 0}, {1, 1, 0}, 0.85f, 1.0f, 0.8f},
+    {Pages::LevlSelection, {1, 1, 0}, {1, 1, 0}, 0.0f, 1.0f, 0.8f},
+    {Pages::Store, {1, 1, 0}, {1, 1, 0}, 0.0f, 1.0f, 0.8f},
+    {Pages::coinStore, {1, 1, 0}, {1, 1, 0}, 1.0f, 1.0f, 0.8f},
+};
+
+std::string nameOf(Pages kind) { return std::to_string(static_cast<int>(kind)); }
+
+TEST_F(Page, AMenuPageComesInReportsItselfAndGoesOutAgain) {
+  for (const MenuPageCase& c : menuPages) {
+    SCOPED_TRACE("page " + nameOf(c.kind));
+    relayout();
+    reported.reset();
+    show(c.kind);
+    EXPECT_EQ(reported, c.kind);
+    run(3.0f);
+    EXPECT_EQ(scale("Button"), c.button);
+    EXPECT_EQ(scale("Title"), c.title);
+    EXPECT_EQ(scale("View"), glm::vec3(c.view, c.view, 0.0f));
+    EXPECT_EQ(place("Title"), titlePlace);
+    EXPECT_EQ(place("DownBar"), barPlace);
+    EXPECT_EQ(textAlpha(), c.texts);
+    EXPECT_EQ(page->title->color.a, 1.0f);
+    reported.reset();
+    hide();
+    run(c.exit - 0.05f);
+    EXPECT_TRUE(shown());
+    run(0.1f);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(reported) << "a hide leaves the page shown last as it was";
+    EXPECT_EQ(scale("Button"), glm::vec3(1.0f));
+  }
+}
+
+// Pressing back and at once forward again: the hide of a moment ago must not
+// take the page that is wanted again away.
+TEST_F(Page, APageShownAgainWhileItsHideIsPendingStaysShown) {
+  for (const MenuPageCase& c : menuPages) {
+    SCOPED_TRACE("page " + nameOf(c.kind));
+    show(c.kind);
+    run(3.0f);
+    hide();
+    run(0.3f);
+    show(c.kind);
+    run(3.0f);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(scale("Button"), c.button);
+    EXPECT_EQ(scale("Title"), c.title);
+    page->gameObject().setActive(false);
+  }
+}
+
+TEST_F(Page, TheMenuTitleDropsFromThreeTimesItsSizeWhileItFadesIn) {
+  page->title->setEnabled(false);
+  show(Pages::Menu);
+  EXPECT_TRUE(page->title->enabled());
+  EXPECT_EQ(scale("Title"), glm::vec3(3, 3, 1));
+  EXPECT_EQ(page->title->color, glm::vec4(1, 1, 1, 0));
+  run(1.05f);
+  EXPECT_NEAR(page->title->color.a, 0.5f, 0.05f);
+  EXPECT_LT(scale("Title").x, 3.0f);
+  run(0.85f);
+  EXPECT_EQ(scale("Button").x, 0.0f) << "the buttons widen last";
+  hide();
+  EXPECT_FALSE(page->title->enabled()) << "the title vanishes at once";
+}
+
+TEST_F(Page, TheUpgradePopUpComesWithEveryThirdOpeningAndGoesWithTheExit) {
+  const eng::GameObject& popUp = object("PopUp");
+  for (int opening = 1; opening <= 6; ++opening) {
+    show(Pages::Upgrades);
+    EXPECT_EQ(popUp.activeSelf(), opening % 3 == 0) << "opening " << opening;
+    run(2.0f);
+    hide();
+    EXPECT_FALSE(popUp.activeSelf());
+    run(1.0f);
+  }
+}
+
+// The bar and the title rise from the page's middle line to the places they
+// had at the first activation, on every opening.
+TEST_F(Page, TheUpgradeBarAndTitleRiseToTheirFirstPlaces) {
+  show(Pages::Upgrades);
+  EXPECT_EQ(page->pos1, barPlace);
+  EXPECT_EQ(place("DownBar"), glm::vec2(barPlace.x, 0.0f));
+  run(2.0f);
+  EXPECT_EQ(place("DownBar"), barPlace);
+  hide();
+  run(1.0f);
+  object("DownBar").getComponent<eng::RectTransform>()->setAnchoredPosition({0, -100});
+  show(Pages::Upgrades);
+  run(2.0f);
+  EXPECT_EQ(place("DownBar"), barPlace);
+  EXPECT_EQ(place("Title"), titlePlace);
+}
 
 TEST_F(Page, ActivationHidesEveryPart) {
   page->gameObject().setActive(true);
