@@ -42,6 +42,15 @@ void MenuPageAnims::start() {
   flyIn(StoreBtn, {.y = -1000, .time = 0.8f, .delay = 3.5f, .ease = back});
   invoke("SetShinesScale1", 3.0f);
   invoke("SetCharScale1", 3.0f);
+  builtUp = true;
+}
+
+// A loop step that came due while the menu was away was dropped, which would
+// leave the menu still for good; the loops take up again when it is back.
+void MenuPageAnims::onEnable() {
+  if (!builtUp) return;
+  if (!isInvoking("SetShinesScale1") && !isInvoking("SetShinesScale2")) SetShinesScale1();
+  if (!isInvoking("SetCharScale1") && !isInvoking("SetCharScale2")) SetCharScale1();
 }
 
 void MenuPageAnims::SetShinesScale1() {

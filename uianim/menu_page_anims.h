@@ -4,8 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
-// The main menu's build-up when it starts, then two idle loops for as long as
-// it stays up: the shines stretch in turn while the belt rocks, and the two
+// The main menu's build-up when it first starts, then two idle loops whenever
+// it is up: the shines stretch in turn while the belt rocks, and the two
 // character pictures swell by turns.
 class MenuPageAnims : public eng::Behaviour<MenuPageAnims> {
  public:
@@ -24,6 +24,7 @@ class MenuPageAnims : public eng::Behaviour<MenuPageAnims> {
   static void bindMethods(eng::Methods<MenuPageAnims>& m);
 
   void start() override;
+  void onEnable() override;
 
   void SetShinesScale1();
   void SetShinesScale2();
@@ -32,4 +33,6 @@ class MenuPageAnims : public eng::Behaviour<MenuPageAnims> {
 
  private:
   void stretchShines(float first, float second, float beltTilt);
+
+  bool builtUp = false;
 };

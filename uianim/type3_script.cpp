@@ -1,5 +1,8 @@
 #include "uianim/type3_script.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/tween/tween.h"
 
 void type3Script::bindMethods(eng::Methods<type3Script>& m) {
@@ -18,6 +21,15 @@ void type3Script::start() {
   scaleOut();
   sparkMoveSpeed = 1.0f;
   moveTo1();
+}
+
+// The loops take up again after the icon was away (sparkMoveSpeed is set
+// from the first start on), as a step due meanwhile was dropped.
+void type3Script::onEnable() {
+  if (sparkMoveSpeed == 0.0f) return;
+  if (!isInvoking("scaleIn") && !isInvoking("scaleOut")) scaleOut();
+  const char* const legs[] = {"moveTo1", "moveTo2", "moveTo3", "moveTo4"};
+  if (std::none_of(std::begin(legs), std::end(legs), [this](const char* leg) { return isInvoking(leg); })) moveTo1();
 }
 
 void type3Script::scaleOut() {

@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 
 // An icon that pulses while two sparks run round it on opposite corners of
-// one rectangle, for as long as it stays up.
+// one rectangle, whenever it is up.
 class type3Script : public eng::Behaviour<type3Script> {
  public:
   eng::Ref<eng::GameObject> type3Spark1;
@@ -15,6 +15,7 @@ class type3Script : public eng::Behaviour<type3Script> {
   static void bindMethods(eng::Methods<type3Script>& m);
 
   void start() override;
+  void onEnable() override;
 
   void scaleIn();
   void scaleOut();

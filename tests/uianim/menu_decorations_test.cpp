@@ -82,6 +82,21 @@ TEST_F(MainMenu, TheIdleLoopsKeepGoing) {
   }
 }
 
+// Leaving the menu for a while drops the loop step that came due meanwhile;
+// back on the menu, the belt rocks again, and the build-up is not replayed.
+TEST_F(MainMenu, TheIdleLoopsTakeUpAgainWhenTheMenuIsBack) {
+  run(5.0f);
+  anims->gameObject().setActive(false);
+  run(3.0f);
+  anims->gameObject().setActive(true);
+  run(1.55f);
+  EXPECT_NEAR(std::abs(beltTilt()), 10.0f, 0.1f);
+  const float tilt = beltTilt();
+  run(1.6f);
+  EXPECT_NEAR(beltTilt(), -tilt, 0.1f);
+  EXPECT_NEAR(playY(), -200.0f, 1e-3f);
+}
+
 // The sparks go round opposite corners of one rectangle, lap after lap: a
 // horizontal leg takes a second, a vertical one half. Each leg takes over
 // from the last in the frame it would end, so a corner may be missed by up
