@@ -17,6 +17,7 @@
 #include "fight/fight_exits.h"
 #include "fight/score_particle.h"
 #include "fight/ui_manager.h"
+#include "progress/level_stars.h"
 #include "progress/level_table.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"
@@ -69,6 +70,10 @@ void GameManager::bindMethods(eng::Methods<GameManager>& m) {
 }
 
 bool GameManager::fightDecided() { return _instance && _instance->_state != gameState::playing; }
+
+int GameManager::playedLevel() const {
+  return arenaIndex * levelsPerTheme + levelInTheme(StaticVariables::selectedLevel);
+}
 
 void GameManager::onEnable() {
   if (!_instance) _instance = this;
@@ -147,6 +152,7 @@ void GameManager::OnlevelComplete() {
   eng::time().setTimeScale(winTimeScale);
   invoke("OnDelayComplete", winPageDelay);
   gotStars = starsLit();
+  keepStars(playedLevel(), gotStars);
   advanceMenuUnlock();
   LevelFailCount2 = 0;
 }

@@ -43,10 +43,13 @@ class GameManager : public eng::Behaviour<GameManager> {
   eng::Ref<eng::GameObject> SkipLevelPopUp;
   // Losses since the last win or skip check, over the whole run.
   static int LevelFailCount2;
+  int arenaIndex = 0;  // the arena this fight scene holds (0..3), set with the scene
 
   static void bindMethods(eng::Methods<GameManager>& m);
   // A won or lost fight takes no more gestures; without a referee nothing is decided.
   static bool fightDecided();
+  // The level fought (0..19): this arena's level at the selected place.
+  int playedLevel() const;
 
   void onEnable() override;
   void onDisable() override;

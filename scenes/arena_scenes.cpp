@@ -30,7 +30,7 @@
 
 namespace {
 
-int levelInArena() { return ((StaticVariables::selectedLevel % levelsPerTheme) + levelsPerTheme) % levelsPerTheme; }
+int levelInArena() { return levelInTheme(StaticVariables::selectedLevel); }
 
 // The camera comes first: the audio manager takes its effects source.
 CameraEffect& fightCamera(eng::Scene& scene, const ArenaSpec& arena) {
@@ -150,6 +150,7 @@ eng::BuildTask buildArenaInSteps(eng::Scene& scene, const ArenaContent& content,
   camera.target = player.cameraTarget;
   co_yield 0.5f;
   const FightHud hud = buildFightHud(scene, sceneValues(arenaIndex));
+  hud.gameManager->arenaIndex = arenaIndex;
   giveEffects(*hud.gameManager);
   co_yield 0.7f;
 

@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
 #include "menus/button_actions.h"
+#include "progress/level_stars.h"
 #include "progress/levels_locks_check.h"
 #include "progress/selection_strip.h"
 #include "progress/level_table.h"
@@ -63,6 +64,17 @@ std::string levelInfo(int number) {
          " coins to win";
 }
 
+// The stars kept from the best win of the level, over three empty slots.
+void keptStarsRow(eng::GameObject& face, int number) {
+  const int stars = keptStars(number - 1);
+  for (int i = 0; i < 3; ++i) {
+    const kit::Place place = kit::centred({48, 48}, {static_cast<float>(i - 1) * 62.0f, 148});
+    const std::string n = std::to_string(i + 1);
+    kit::picture(face, "StarSlot" + n, place, {1.0f, 1.0f, 1.0f, 0.25f}, art::star());
+    kit::picture(face, "Star" + n, place, kit::gold, art::star()).setEnabled(i < stars);
+  }
+}
+
 void levelCard(eng::GameObject& page, ButtonActions& actions, int theme, int level) {
   const bool known = theme >= 1 && theme <= themeCount;
   const int number = known ? levelsPerTheme * (theme - 1) + level : level;
@@ -72,6 +84,7 @@ void levelCard(eng::GameObject& page, ButtonActions& actions, int theme, int lev
   kit::label(face, "Number", kit::centred({560, 170}, {0, 40}), std::to_string(level), 150).bold = true;
   kit::label(face, "Caption", kit::centred({560, 50}, {0, -80}), numbered("LEVEL ", number, ""), 30);
   kit::label(face, "Info", kit::centred({560, 40}, {0, -135}), levelInfo(number), 24);
+  keptStarsRow(face, number);
 }
 
 }  // namespace

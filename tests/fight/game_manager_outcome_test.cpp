@@ -161,6 +161,31 @@ TEST_F(Referee, UnlocksFollowTheirOwnRules) {
   }
 }
 
+// The stars go to the level the arena laid out, whether the menu stage
+// handed over 0..19 or a selection scene the place within the arena.
+TEST_F(Referee, AWinKeepsItsStarsForTheLevelFoughtBestFirst) {
+  struct Case {
+    int arena, selected, hits;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {0, 0, 10, "30000000000000000000"},
+      {0, 0, 3, "30000000000000000000"},  // one star later leaves the three
+      {2, 1, 7, "30000000000200000000"},
+      {2, 11, 10, "30000000000300000000"},
+      {3, 4, 0, "30000000000300000000"},  // no star, nothing to keep
+  };
+  for (const Case& c : cases) {
+    StaticVariables::selectedLevel = c.selected;
+    enterFight();
+    gm().arenaIndex = c.arena;
+    land(c.hits);
+    gm().OnlevelComplete();
+    EXPECT_EQ(engine.prefs().getString("unlockedStars"), c.kept) << c.arena << " " << c.selected;
+    EXPECT_EQ(StaticVariables::unlockedStars, c.kept);
+  }
+}
+
 TEST_F(Referee, BestBalanceOnlyRisesAtWins) {
   engine.prefs().setInt("BestScore", 900);
   engine.prefs().setInt("totalScore", 300);

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/level_progress.h"
 #include "progress/levels_locks_check.h"
@@ -103,6 +104,21 @@ TEST_F(FlowScenes, LevelCardsCarryTheNumbersOfTheChosenArena) {
   EXPECT_EQ(text("Canvas/Levels/Level1Page/Level1Button/Caption"), "LEVEL 11");
   EXPECT_EQ(text("Canvas/Levels/Level5Page/Level5Button/Caption"), "LEVEL 15");
   EXPECT_EQ(text("Canvas/Levels/Level3Page/Level3Lock/Hint"), "Win level 12 to open");
+}
+
+// Arena 3's cards show the digits 11 to 15 of the stars string.
+TEST_F(FlowScenes, LevelCardsShowTheStarsKeptForTheirLevel) {
+  StaticVariables::unlockedStars = "00000000003120000000";
+  engine.prefs().setInt("SelectedTheme", 3);
+  enter("LevelSelection");
+  const int expected[] = {3, 1, 2, 0, 0};
+  for (int level = 1; level <= 5; ++level) {
+    const std::string card = "Canvas/Levels/Level" + std::to_string(level) + "Page/Level" + std::to_string(level) + "Button";
+    int lit = 0;
+    for (const char* star : {"/Star1", "/Star2", "/Star3"})
+      lit += eng::activeScene().find(card + star, true)->getComponent<eng::Image>()->enabled() ? 1 : 0;
+    EXPECT_EQ(lit, expected[level - 1]) << card;
+  }
 }
 
 TEST_F(FlowScenes, TheStoreShowsTheStoredBalanceAndMultiplayerSaysItIsMissing) {
