@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "menus/menu_unlock_element_check.h"
 #include "progress/equipment.h"
+#include "progress/upgrade_catalog.h"
 
 MenuManager* MenuManager::_instance = nullptr;
 bool MenuManager::gotoLevelSelction = false;
@@ -80,6 +81,8 @@ void MenuManager::chooseItem(int number) {
 // Glove 3 would need a sign-in, which this game does not have: the line says
 // so instead of a price.
 void MenuManager::SetUpgrades(int number) {
+  if (upgradeName && number >= 0 && number < itemsPerCategory)
+    upgradeName->text = upgradeList(_currentUpgradePage)[static_cast<std::size_t>(number)].name;
   const bool signInGlove = _currentUpgradePage == upgradePageList::glouses && number == equipment::signInGlove;
   const bool locked = signInGlove && !equipment::owns(upgradePageList::glouses, number);
   setActive(FConnectBtn, locked);

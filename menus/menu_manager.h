@@ -46,6 +46,7 @@ class MenuManager : public eng::Behaviour<MenuManager> {
   eng::Ref<MenuUnlockElementCheck> _menuUnlock;
   bool onfromUpgradePage = false;  // the store was opened from the upgrade page
   eng::Ref<eng::Text> upgradeCost;
+  eng::Ref<eng::Text> upgradeName;  // the chosen item's name
   eng::Ref<eng::Text> equipText;
   eng::Ref<eng::GameObject> upgradeBtn;  // the buy panel
   eng::Ref<eng::GameObject> equipBtn;
