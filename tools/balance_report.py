@@ -6,7 +6,11 @@ With --campaign, plays the game from a fresh install instead: the bot fights
 the levels in order, retries a lost one, and between fights shops on the menu
 stage's upgrade page by pressing its buttons, as a player would.
 
-Usage: tools/balance_report.py [path/to/swipebrawl] [--seed N]
+Each lost fight's recording is kept in the losses folder (default
+build/balance-losses), so that a designer can watch it again:
+swipebrawl --replay FILE opens it in the window.
+
+Usage: tools/balance_report.py [path/to/swipebrawl] [--seed N] [--losses DIR]
        tools/balance_report.py --campaign path/to/swipebrawl [--store FILE]
 """
 import argparse
@@ -22,18 +26,41 @@ PER_ARENA = 5
 GEAR = {"start gear 0/0/0": 0, "best gear 4/4/4": 4}
 
 
-def play(binary, level, gear, seed):
+def run_recorded(args):
+    """Runs the game recording the run; returns its final state and the recording's path."""
+    handle, recording = tempfile.mkstemp(suffix=".rec")
+    os.close(handle)
+    try:
+        done = subprocess.run(args + ["--record", recording], check=True, capture_output=True, text=True)
+        return json.loads(done.stdout), recording
+    except BaseException:
+        os.remove(recording)
+        raise
+
+
+def keep_recording(recording, losses, name):
+    """Moves a lost fight's recording into the losses folder; returns where it went."""
+    os.makedirs(losses, exist_ok=True)
+    kept = os.path.join(losses, name)
+    os.replace(recording, kept)
+    return kept
+
+
+def play(binary, level, gear, seed, losses):
     arena = level // PER_ARENA + 1
     args = [binary, "--headless", "--scene", f"SS_Level{arena}", "--level", str(level), "--autoplay",
             "--seed", str(seed), "--seconds", "180", "--prefs", ":memory:", "--pref-str", "tutoComplete=true",
             "--state"]
     for key in ("currentSelectedGlouse", "currentSelectedPower", "currentSelectedJacket"):
         args += ["--pref-int", f"{key}={gear}"]
-    fight = json.loads(subprocess.run(args, check=True, capture_output=True, text=True).stdout)["fight"]
+    state, recording = run_recorded(args)
+    fight = state["fight"]
+    if fight["_state"] == "levelFailed":
+        kept = keep_recording(recording, losses, f"level-{level + 1:02d}-gear-{gear}-seed-{seed}.rec")
+        return f"lost, {fight['currentHits']} hits, {fight['currentTargetCount']} enemies left, replay {kept}"
+    os.remove(recording)
     if fight["_state"] == "levelCompleted":
         return f"won, {fight['currentHits']} hits, {fight['gameTime']:.1f} s, health {fight['player']['playerhealthVal']:.0f}"
-    if fight["_state"] == "levelFailed":
-        return f"lost, {fight['currentHits']} hits, {fight['currentTargetCount']} enemies left"
     return "not over after 180 s"
 
 
@@ -190,6 +217,7 @@ def main():
     parser.add_argument("--campaign", metavar="BINARY", help="play a campaign from a fresh install with this game")
     parser.add_argument("--store", default=os.path.join(tempfile.gettempdir(), "swipebrawl-campaign.sqlite"),
                         help="where the campaign keeps its progress (kept afterwards)")
+    parser.add_argument("--losses", default="build/balance-losses", help="where lost fights' recordings are kept")
     options = parser.parse_args()
     if options.campaign:
         campaign(os.path.abspath(options.campaign), options.store, options.seed)
@@ -197,7 +225,7 @@ def main():
     print("| Level | " + " | ".join(GEAR) + " |")
     print("|---|" + "---|" * len(GEAR))
     for level in range(LEVELS):
-        cells = [play(options.binary, level, gear, options.seed) for gear in GEAR.values()]
+        cells = [play(options.binary, level, gear, options.seed, options.losses) for gear in GEAR.values()]
         print(f"| {level + 1} | " + " | ".join(cells) + " |")
         sys.stdout.flush()
 

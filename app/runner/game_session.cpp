@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/runner/button_press.h"
+#include "app/runner/session_recorder.h"
+#include "app/runner/session_replay.h"
 #include "app/runner/usage_error.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -24,8 +27,27 @@
 #include "scenes/game_scenes.h"
 
 namespace {
+
 const char* const firstScene = "Boot";
+
+// Commands that reach the game through input are recorded as that input; a
+// state dump changes nothing. Every other command is recorded as written.
+bool recordedAsInput(ScriptCommand::Kind kind) {
+  using Kind = ScriptCommand::Kind;
+  switch (kind) {
+    case Kind::tap:
+    case Kind::swipe:
+    case Kind::down:
+    case Kind::move:
+    case Kind::up:
+    case Kind::key:
+    case Kind::click:
+    case Kind::state: return true;
+    default: return false;
+  }
 }
+
+}  // namespace
 
 void GameSession::setUpGame(eng::Engine& engine) {
   loadGameContent(contentDirectory());
@@ -37,6 +59,10 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBa
   // A session is a launch: the shared state starts empty each time.
   StaticVariables::reset();
   LevelProgress::loadLevelName.reset();
+  if (!options_.replay.empty()) {
+    replay_ = std::make_unique<SessionReplay>(options_.replay);
+    options_ = replay_->options(options_);
+  }
   if (!options_.script.empty()) script_ = Script::load(options_.script);
   eng::EngineConfig config;
   config.seed = options_.seed;
@@ -46,14 +72,39 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBa
   config.audioBackend = std::move(audio);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   if (options_.today) engine_->clock().setToday(*options_.today);
+  openRecording();
   setup(*engine_);
   prepareProgress();
   if (options_.level) StaticVariables::selectedLevel = *options_.level;
-  if (options_.autoplay) bot_.emplace(options_.seed);
+  // A replay's bot touches are in the recording.
+  if (options_.autoplay && !replay_) bot_.emplace(options_.seed);
   startScene();
 }
 
 GameSession::~GameSession() = default;
+
+// A replay starts from the store its recording opened; any other run records
+// the store it opened and, from here on, what drives it.
+void GameSession::openRecording() {
+  if (replay_) {
+    eng::PrefStore& prefs = engine_->prefs();
+    for (const eng::PrefEntry& e : replay_->recording().store) {
+      if (const int* n = std::get_if<int>(&e.value)) prefs.setInt(e.key, *n);
+      else prefs.setString(e.key, std::get<std::string>(e.value));
+    }
+    return;
+  }
+  Recording start;
+  start.start = options_;
+  start.start.today = engine_->clock().today();
+  start.store = engine_->prefs().entries();
+  recorder_ = std::make_unique<SessionRecorder>(std::move(start), engine_->input());
+}
+
+void GameSession::saveRecording(const std::string& path) const {
+  if (!recorder_) throw std::runtime_error(path + ": not saved: a replay of " + options_.replay + " records nothing");
+  recorder_->recording().save(path);
+}
 
 void GameSession::prepareProgress() {
   UnlockSetter::applyFirstRunValues();
@@ -76,9 +127,25 @@ void GameSession::startScene() {
 }
 
 void GameSession::frame(float dt) {
-  runDueCommands();
-  if (bot_) bot_->beforeFrame();
+  if (replay_) {
+    dt = replay_->frame(engine_->input(), [this](const std::string& text) { runRecordedCommand(text); });
+  } else {
+    runDueCommands();
+    if (bot_) bot_->beforeFrame();
+    recorder_->frame(dt);
+  }
   engine_->step(dt);
+}
+
+void GameSession::runRecordedCommand(const std::string& text) {
+  const std::string where = options_.replay + ": frame " + std::to_string(replay_->framesPlayed());
+  std::istringstream line("0 " + text);
+  const Script command = Script::parse(line, where);
+  try {
+    execute(command.commands().at(0));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(where + ": " + e.what());
+  }
 }
 
 double GameSession::loopTime() const { return engine_->time().unscaledNow(); }
@@ -89,6 +156,7 @@ bool GameSession::due(double time) const { return time <= loopTime() + options_.
 
 bool GameSession::finished() const {
   if (engine_->quitRequested()) return true;
+  if (replay_) return replay_->finished();
   if (options_.frames && static_cast<long long>(engine_->time().frameCount()) >= *options_.frames) return true;
   return options_.seconds && due(*options_.seconds);
 }
@@ -118,6 +186,7 @@ void GameSession::runDueCommands() {
 }
 
 void GameSession::execute(const ScriptCommand& c) {
+  if (recorder_ && !recordedAsInput(c.kind)) recorder_->command(c.text);
   eng::Input& input = engine_->input();
   switch (c.kind) {
     case ScriptCommand::Kind::tap: tap(c.at); break;

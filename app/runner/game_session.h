@@ -15,11 +15,16 @@
 #include "engine/core/engine.h"
 #include "fight/player_bot.h"
 
+class SessionRecorder;
+class SessionReplay;
+
 // One launch of the game, shared by the headless runner and the window:
 // stored progress is set up (first-run values, then the --pref-int and
 // --pref-str writes, then loaded into the shared state), the selected level
 // is set and the start scene is built before the first frame. Each frame runs
 // the script commands that are due, the player bot, then one engine step.
+// A session keeps its own recording; one made with --replay plays a
+// recording's events and time steps instead of script, bot and front-end.
 class GameSession {
  public:
   // Loads the game's content and registers its scenes; tests pass their own.
@@ -27,7 +32,8 @@ class GameSession {
   static void setUpGame(eng::Engine& engine);
 
   // Throws UsageError for a bad script or an unknown --scene, and
-  // std::runtime_error when content or stored progress cannot be read.
+  // std::runtime_error when content, stored progress or the recording to
+  // replay cannot be read.
   explicit GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio = nullptr,
                        const Setup& setup = setUpGame);
   GameSession(const GameSession&) = delete;
@@ -36,6 +42,7 @@ class GameSession {
 
   eng::Engine& engine() { return *engine_; }
   // A failing script command throws std::runtime_error "FILE:LINE: what".
+  // A replay takes its recorded time step instead of `dt`.
   void frame(float dt);
   double loopTime() const;
   // True once the game asked to quit, or the --seconds or --frames limit is
@@ -46,13 +53,20 @@ class GameSession {
   // Where the script's state command prints (standard output by default).
   void setStateOutput(std::ostream& out) { stateOut_ = &out; }
 
+  bool replaying() const { return replay_ != nullptr; }
+  // Saves everything that drove the run so far; throws std::runtime_error
+  // "PATH: what" when it cannot, or for a replay, which keeps none.
+  void saveRecording(const std::string& path) const;
+
  private:
+  void openRecording();
   void prepareProgress();
   void startScene();
   void runDueCommands();
   void execute(const ScriptCommand& command);
   void swipe(const ScriptCommand& command);
   void tap(glm::vec2 at);
+  void runRecordedCommand(const std::string& text);
   bool due(double time) const;
 
   RunOptions options_;
@@ -60,6 +74,9 @@ class GameSession {
   std::size_t nextCommand_ = 0;
   std::multimap<double, std::function<void()>> gestureSteps_;  // equal times keep their order
   int nextFinger_ = 100;  // fingers of taps, swipes and clicks, apart from the script's own ids
+  std::unique_ptr<SessionReplay> replay_;
+  // Outlives the engine, whose input it hears until the end.
+  std::unique_ptr<SessionRecorder> recorder_;
   std::unique_ptr<eng::Engine> engine_;
   std::optional<PlayerBot> bot_;
   std::ostream* stateOut_;

@@ -100,12 +100,35 @@ const std::map<std::string_view, Setter>& valued() {
          if (v.empty()) bad("--screenshot", v, "a file path");
          o.screenshot = v;
        }},
+      {"--record", [](RunOptions& o, std::string_view v) {
+         if (v.empty()) bad("--record", v, "a file path");
+         o.record = v;
+       }},
+      {"--replay", [](RunOptions& o, std::string_view v) {
+         if (v.empty()) bad("--replay", v, "a file path");
+         o.replay = v;
+       }},
       {"--at",
        [](RunOptions& o, std::string_view v) {
          o.screenshotAt = atLeast<double>("--at", v, 0.0, "a number of seconds 0 or more");
        }},
   };
   return table;
+}
+
+// A replay starts and runs as its recording did; only how it is shown and
+// reported may be chosen.
+void checkReplayAlone(const RunOptions& o) {
+  const RunOptions d;
+  const bool startGiven = o.scene != d.scene || o.level || o.seed != d.seed || o.dt != d.dt || o.width != d.width ||
+                          o.height != d.height || o.seconds || o.frames || !o.prefInts.empty() ||
+                          !o.prefStrings.empty() || o.today || !o.script.empty() || o.autoplay || !o.record.empty();
+  if (startGiven)
+    throw UsageError("--replay: the recording says how the run starts, lasts and is played; give it with "
+                     "--headless, --state, --screenshot, --at or --prefs :memory: only");
+  if (!o.prefs.empty() && o.prefs != ":memory:")
+    throw UsageError("--replay: a replay plays on the recorded progress in memory and never opens a store; "
+                     "drop --prefs " + o.prefs);
 }
 
 }  // namespace
@@ -136,6 +159,7 @@ RunOptions parseRunOptions(int argc, const char* const* argv) {
     setter->second(options, *inlineValue);
   }
   if (options.screenshotAt && options.screenshot.empty()) throw UsageError("--at needs --screenshot FILE");
+  if (!options.replay.empty()) checkReplayAlone(options);
   return options;
 }
 
@@ -165,6 +189,10 @@ frames at a fixed frame time as fast as the machine allows.
   --state               print the final state as JSON on stdout
   --screenshot FILE     save a picture of the window (window only)
   --at S                ... at S seconds of loop time (default: at the end)
+  --record FILE         save what drives the run (start, time steps, every
+                        input event) so that --replay plays it again
+  --replay FILE         play a recording to the same state, on its recorded
+                        progress in memory (saved progress is left alone)
   --help                this text
 
 Script lines are "TIME COMMAND ARGS", TIME in seconds of loop time from the

@@ -28,6 +28,8 @@ struct RunOptions {
   bool help = false;
   std::string screenshot;
   std::optional<double> screenshotAt;
+  std::string record;  // where to save the recording of this run
+  std::string replay;  // a recording to play instead of input
 };
 
 // Reads the options; throws UsageError (a std::invalid_argument) naming the

@@ -10,6 +10,7 @@ void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup
   GameSession session(options, nullptr, setup);
   session.setStateOutput(out);
   while (!session.finished()) session.frame(options.dt);
+  if (!options.record.empty()) session.saveRecording(options.record);
   if (options.state) out << session.state().dump() << std::endl;
 }
 

@@ -77,10 +77,10 @@ class LineReader {
   int line_;
 };
 
-// Everything after the command word, for object names with spaces.
-std::string restAfterCommand(std::string_view text) {
+// Everything after the first `fields` words, for object names with spaces.
+std::string restAfter(std::string_view text, int fields) {
   text = trimmed(text);
-  for (int field = 0; field < 2; ++field) {
+  for (int field = 0; field < fields; ++field) {
     const std::size_t gap = text.find_first_of(" \t");
     text = gap == std::string_view::npos ? std::string_view{} : trimmed(text.substr(gap));
   }
@@ -123,7 +123,7 @@ ScriptCommand parseLine(std::string_view text, const LineReader& r) {
       c.at = r.point(w[3], w[4]);
       break;
     case Kind::key: c.key = r.key(w[2]); break;
-    case Kind::click: c.name = restAfterCommand(text); break;
+    case Kind::click: c.name = restAfter(text, 2); break;
     case Kind::press:
       c.name = w[2];
       if (given == 2) c.argument = w[3];
@@ -131,6 +131,7 @@ ScriptCommand parseLine(std::string_view text, const LineReader& r) {
     case Kind::load: c.name = w[2]; break;
     case Kind::state: break;
   }
+  c.text = restAfter(text, 1);
   return c;
 }
 

@@ -20,4 +20,5 @@ struct ScriptCommand {
   eng::Key key = eng::Key::Escape;
   std::string name;      // the object to click, the method to press, the scene to load
   std::string argument;  // press: the argument the button passes, empty for none
+  std::string text;      // the command as written, without its time
 };

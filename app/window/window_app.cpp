@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 
 #include "app/runner/game_session.h"
@@ -19,6 +21,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/prefs/pref_paths.h"
 #include "scenes/art.h"
 
 namespace {
@@ -29,6 +32,21 @@ RunOptions sizedTo(RunOptions options, glm::ivec2 pixels) {
   options.width = pixels.x;
   options.height = pixels.y;
   return options;
+}
+
+// Beside the store the run played on, named by the moment it was saved, so
+// that a player's strange moment can be sent with its date.
+std::string savedRecordingPath(const std::string& prefs) {
+  namespace fs = std::filesystem;
+  const fs::path folder = prefs == ":memory:" ? fs::path()
+                          : prefs.empty()     ? eng::defaultPrefsPath().parent_path()
+                                              : fs::path(prefs).parent_path();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[48];
+  std::strftime(name, sizeof name, "swipebrawl-%Y%m%d-%H%M%S.rec", &local);
+  return (folder / name).string();
 }
 
 }  // namespace
@@ -69,6 +87,7 @@ int WindowApp::run() {
     if (options_.screenshotAt) std::cerr << "loop time " << *options_.screenshotAt << " s\n";
     else std::cerr << "the end of the run\n";
   }
+  if (!options_.record.empty() && !saveRecording(options_.record)) failed_ = true;
   if (options_.state) std::cout << session_->state().dump() << std::endl;
   if (std::getenv("SWIPEBRAWL_FRAME_STATS")) std::cerr << "swipebrawl: " << stats_->summary() << '\n';
   return failed_ ? 1 : 0;
@@ -109,13 +128,20 @@ void WindowApp::handle(const SDL_Event& event, bool& quit) {
         window_->toggleFullscreen();
         return;
       }
+      if (event.key.keysym.scancode == SDL_SCANCODE_F9 && !event.key.repeat) {
+        saveRecording(savedRecordingPath(options_.prefs));
+        return;
+      }
       break;
     default: break;
   }
+  // A replay plays only its recorded input.
+  if (session_->replaying()) return;
   input_->handle(event, input, {window_->windowSize(), window_->pixelSize()});
 }
 
 void WindowApp::followWindowSize() {
+  if (session_->replaying()) return;  // the recording says when the screen changed size
   eng::Input& input = session_->engine().input();
   const glm::ivec2 pixels = window_->pixelSize();
   if (pixels.x != input.screenWidth() || pixels.y != input.screenHeight()) input.setScreenSize(pixels.x, pixels.y);
@@ -143,6 +169,18 @@ bool WindowApp::screenshotDue() const {
   if (options_.screenshot.empty() || screenshotTaken_) return false;
   if (options_.screenshotAt) return session_->loopTime() >= *options_.screenshotAt;
   return session_->finished();
+}
+
+bool WindowApp::saveRecording(const std::string& path) {
+  try {
+    session_->saveRecording(path);
+    std::cerr << "swipebrawl: saved the run so far to " << path << "; swipebrawl --replay " << path
+              << " plays it again\n";
+    return true;
+  } catch (const std::exception& e) {
+    std::cerr << "swipebrawl: " << e.what() << '\n';
+    return false;
+  }
 }
 
 void WindowApp::saveScreenshot() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/runner/game_session.h"
 #include "app/runner/run_options.h"
@@ -39,6 +40,8 @@ class WindowApp {
   void frame();
   bool screenshotDue() const;
   void saveScreenshot();
+  // Reports the outcome on stderr; false when nothing was saved.
+  bool saveRecording(const std::string& path);
 
   RunOptions options_;
   // Declared in the order they start; they stop in reverse, the sound (in

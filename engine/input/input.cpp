@@ -13,22 +13,47 @@ Input::Finger& Input::finger(int id) {
   return fingers_.back();
 }
 
-void Input::fingerDown(int id, glm::vec2 position) { finger(id).pending.push_back({EventKind::down, position}); }
+void Input::fingerDown(int id, glm::vec2 position) {
+  heard({.kind = InputEvent::Kind::down, .finger = id, .position = position});
+  finger(id).pending.push_back({EventKind::down, position});
+}
 
-void Input::fingerMove(int id, glm::vec2 position) { finger(id).pending.push_back({EventKind::move, position}); }
+void Input::fingerMove(int id, glm::vec2 position) {
+  heard({.kind = InputEvent::Kind::move, .finger = id, .position = position});
+  finger(id).pending.push_back({EventKind::move, position});
+}
 
-void Input::fingerUp(int id, glm::vec2 position) { finger(id).pending.push_back({EventKind::up, position}); }
+void Input::fingerUp(int id, glm::vec2 position) {
+  heard({.kind = InputEvent::Kind::up, .finger = id, .position = position});
+  finger(id).pending.push_back({EventKind::up, position});
+}
 
 void Input::fingerCancel(int id) {
+  heard({.kind = InputEvent::Kind::cancel, .finger = id});
   Finger& f = finger(id);
   f.pending.push_back({EventKind::cancel, f.position});
 }
 
-void Input::keyPressed(Key key) { queuedKeys_.push_back(key); }
+void Input::keyPressed(Key key) {
+  heard({.kind = InputEvent::Kind::key, .key = key});
+  queuedKeys_.push_back(key);
+}
 
 void Input::setScreenSize(int width, int height) {
+  heard({.kind = InputEvent::Kind::screenSize, .size = {width, height}});
   width_ = width;
   height_ = height;
+}
+
+void Input::feed(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::down: fingerDown(e.finger, e.position); break;
+    case InputEvent::Kind::move: fingerMove(e.finger, e.position); break;
+    case InputEvent::Kind::up: fingerUp(e.finger, e.position); break;
+    case InputEvent::Kind::cancel: fingerCancel(e.finger); break;
+    case InputEvent::Kind::key: keyPressed(e.key); break;
+    case InputEvent::Kind::screenSize: setScreenSize(e.size.x, e.size.y); break;
+  }
 }
 
 bool Input::keyDown(Key key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }

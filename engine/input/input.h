@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
+#include "engine/input/input_event.h"
 #include "engine/input/touch.h"
 
 namespace eng {
@@ -22,6 +24,12 @@ class Input {
   void keyPressed(Key key);
   void setScreenSize(int width, int height);
   void beginFrame();
+
+  // Hears every raw event as it is fed, before any frame sees it (a recorder).
+  using Listener = std::function<void(const InputEvent&)>;
+  void setListener(Listener listener) { listener_ = std::move(listener); }
+  // Feeds a recorded event as the front-end first fed it.
+  void feed(const InputEvent& event);
 
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
@@ -47,6 +55,9 @@ class Input {
   };
   Finger& finger(int id);
   void advance(Finger& f, Touch& out);
+  void heard(const InputEvent& event) {
+    if (listener_) listener_(event);
+  }
 
   int width_;
   int height_;
@@ -54,6 +65,7 @@ class Input {
   std::vector<Touch> touches_;
   std::vector<Key> queuedKeys_;
   std::vector<Key> keysDown_;
+  Listener listener_;
 };
 
 }  // namespace eng

@@ -29,7 +29,8 @@ TEST(RunOptions, EveryOptionReachesItsField) {
                               "0.02", "--size", "800x480", "--seconds", "2.5", "--frames", "90", "--prefs", ":memory:",
                               "--pref-int", "totalScore=500", "--pref-int", "unlockedLevls=-3", "--pref-str",
                               "tutoComplete=true", "--pref-str", "empty=", "--today", "2024-02-29", "--script", "a.txt",
-                              "--autoplay", "--state", "--screenshot", "shot.png", "--at", "1.5", "--help"});
+                              "--autoplay", "--state", "--screenshot", "shot.png", "--at", "1.5", "--record", "r.rec",
+                              "--help"});
   EXPECT_TRUE(o.headless && o.autoplay && o.state && o.help);
   EXPECT_EQ(o.scene, "Menu");
   EXPECT_EQ(o.level, 7);
@@ -47,6 +48,13 @@ TEST(RunOptions, EveryOptionReachesItsField) {
   EXPECT_EQ(o.script, "a.txt");
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.screenshotAt, 1.5);
+  EXPECT_EQ(o.record, "r.rec");
+}
+
+TEST(RunOptions, AReplayIsShownAndReportedAsAskedButStartsAsRecorded) {
+  const RunOptions o = parse({"--replay", "r.rec", "--headless", "--state", "--prefs", ":memory:"});
+  EXPECT_EQ(o.replay, "r.rec");
+  EXPECT_TRUE(o.headless && o.state);
 }
 
 TEST(RunOptions, MistakesNameTheOptionAndWhatIsWrong) {
@@ -73,6 +81,11 @@ TEST(RunOptions, MistakesNameTheOptionAndWhatIsWrong) {
       {{"--today", "2023-02-29"}, "--today: \"2023-02-29\" is not a calendar date"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--at", "3"}, "--at needs --screenshot"},
+      {{"--replay", "r.rec", "--seed", "3"}, "--replay: the recording says how the run starts"},
+      {{"--replay", "r.rec", "--seconds", "3"}, "--replay: the recording says how the run starts"},
+      {{"--record", "a.rec", "--replay", "r.rec"}, "--replay: the recording says how the run starts"},
+      {{"--replay", "r.rec", "--prefs", "p.sqlite"}, "never opens a store; drop --prefs p.sqlite"},
+      {{"--replay", ""}, "--replay: \"\" is not a file path"},
   };
   for (const auto& c : cases) {
     try {

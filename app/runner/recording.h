@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/runner/run_options.h"
+#include "engine/input/input_event.h"
+#include "engine/prefs/pref_store.h"
+
+// What drives one run of the game, enough to play it again to the same state:
+// how it started, the stored progress it opened, each frame's time step and
+// every event with the frame it arrived in.
+struct Recording {
+  // A raw input event, or a script command that acts on the game without
+  // going through input ("load SS_Level1"), as written in the script.
+  struct Event {
+    long long frame = 0;
+    std::variant<eng::InputEvent, std::string> what;
+  };
+
+  // The start options that shape the run: seed, frame time, screen size,
+  // scene, level, stored keys written, the date and whether the bot played.
+  RunOptions start;
+  std::vector<eng::PrefEntry> store;  // the store as the run opened it
+  // Runs of equal time steps (count, seconds), in frame order: a headless run
+  // is one run, a window run one per change of frame time.
+  std::vector<std::pair<long long, float>> steps;
+  std::vector<Event> events;
+
+  long long frames() const;
+  void addStep(float dt);
+
+  // Throws std::runtime_error "PATH: what" when the file cannot be written.
+  void save(const std::string& path) const;
+  // Reads and checks the whole file first: one that is not a recording, has
+  // another format, is cut short or damaged throws std::runtime_error
+  // "PATH: what is wrong".
+  static Recording load(const std::string& path);
+};
