@@ -67,15 +67,16 @@ TEST(Recording, ABotFightInEveryArenaReplaysToTheSameState) {
   }
 }
 
-// Touches of every kind, a key and a scene change made by the script replay
-// without the script.
-TEST(Recording, ScriptedTouchesKeysAndASceneLoadReplayToTheSameState) {
+// Touches of every kind, keys, button presses and a scene change made by the
+// script replay without the script.
+TEST(Recording, ScriptedTouchesKeysPressesAndASceneLoadReplayToTheSameState) {
   const TempFile script(
       "4.0 swipe 500 300 800 300 0.12\n"
       "4.7 swipe 800 300 200 300 0.12\n"
       "5.4 tap 900 300\n"
       "6.0 down 3 300 300\n6.05 move 3 600 320\n6.1 up 3 600 320\n"
       "7.0 key escape\n7.5 key escape\n"
+      "7.8 press OnPauseClick\n8.2 press OnUnPause\n"
       "9.0 load SS_Level3\n"
       "15.0 swipe 500 300 800 300 0.12\n",
       "fight.script");
