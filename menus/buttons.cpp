@@ -28,6 +28,12 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
   if (object) object->setActive(active);
 }
 
+// Forwards to the menu stage's controller when one runs.
+template <class... Args>
+void toMenu(void (MenuManager::*operation)(Args...), Args... args) {
+  if (MenuManager* menu = MenuManager::_instance) (menu->*operation)(args...);
+}
+
 void nudgePlayer(float dx) {
   CharacterControl* player = CharacterControl::_instance;
   if (player && player->isMineControl) player->target.x += dx;
@@ -36,19 +42,46 @@ void nudgePlayer(float dx) {
 }  // namespace
 
 void Buttons::bindMethods(eng::Methods<Buttons>& m) {
+  m.add("OnPlayClick", &Buttons::OnPlayClick);
   m.add("OnMultiPLayerClick", &Buttons::OnMultiPLayerClick);
   m.add("OnMenuClick", &Buttons::OnMenuClick);
+  m.add("OnSettingsClick", &Buttons::OnSettingsClick);
+  m.add("OnSettingsHomeClick", &Buttons::OnSettingsHomeClick);
+  m.add("StoreClcik", &Buttons::StoreClcik);
+  m.add("StoreHomeClcik", &Buttons::StoreHomeClcik);
+  m.add("OnThemeSelHome", &Buttons::OnThemeSelHome);
+  m.add("OnThemesBtn", &Buttons::OnThemesBtn);
+  m.add("OnLevlsBtn", &Buttons::OnLevlsBtn);
   m.add("OnMoveRightDown", &Buttons::OnMoveRightDown);
   m.add("OnMoveLeftDown", &Buttons::OnMoveLeftDown);
   m.add("LevelCompleteNext", &Buttons::LevelCompleteNext);
+  m.add("LevelsSelctionHome", &Buttons::LevelsSelctionHome);
+  m.add("LevelSelBack", &Buttons::LevelSelBack);
   m.add("OnMoveRightUp", &Buttons::OnMoveRightUp);
   m.add("OnPauseClick", &Buttons::OnPauseClick);
   m.add("OnUnPause", &Buttons::OnUnPause);
+  m.add("OnStartFightButtonClick", &Buttons::OnStartFightButtonClick);
   m.add("OnMoveLeftUp", &Buttons::OnMoveLeftUp);
+  m.add("OnUpgradePage", &Buttons::OnUpgradePage);
+  m.add("OnUpgradePageHome", &Buttons::OnUpgradePageHome);
+  m.add("OnJacketSelction", &Buttons::OnJacketSelction);
+  m.add("OnGlouseSelection", &Buttons::OnGlouseSelection);
+  m.add("OnStrengthSelection", &Buttons::OnStrengthSelection);
+  m.add("OnTatooSelection", &Buttons::OnTatooSelection);
+  m.add("OnUpgradeSlection", &Buttons::OnUpgradeSlection);
+  m.add("OnCreditsClick", &Buttons::OnCreditsClick);
   m.add("OnReplay", &Buttons::OnReplay);
+  m.add("NextThemeClicked", &Buttons::NextThemeClicked);
+  m.add("PrevThemeClicked", &Buttons::PrevThemeClicked);
+  m.add("OnLevelNextButton", &Buttons::OnLevelNextButton);
+  m.add("OnLevelPrevButton", &Buttons::OnLevelPrevButton);
   m.add("OnCloseExitPopUp", &Buttons::OnCloseExitPopUp);
   m.add("OnStoryNextClicked", &Buttons::OnStoryNextClicked);
+  m.add("OnThemeLockClick", &Buttons::OnThemeLockClick);
+  m.add("OnBackOfStore", &Buttons::OnBackOfStore);
+  m.add("OnStoreUpgradesClick", &Buttons::OnStoreUpgradesClick);
   m.add("OnSoundButtonClick", &Buttons::OnSoundButtonClick);
+  m.add("OnExitYesClick", &Buttons::OnExitYesClick);
 }
 
 void Buttons::start() {
@@ -83,6 +116,8 @@ void Buttons::onBackKey() {
   }
 }
 
+void Buttons::OnPlayClick() { toMenu(&MenuManager::OnPlayClick); }
+
 // Straight in: the loading screen is not used for this one.
 void Buttons::OnMultiPLayerClick() { eng::scenes().loadScene("MultiPlayer"); }
 
@@ -90,6 +125,23 @@ void Buttons::OnMenuClick() {
   GameConfigs::showAdIfAny("menu");
   ButtonActions::goTo("NewMenu");
 }
+
+void Buttons::OnSettingsClick() { toMenu(&MenuManager::OnSettingsClick); }
+
+void Buttons::OnSettingsHomeClick() {
+  GameConfigs::showAdIfAny("menu");
+  toMenu(&MenuManager::OnSettingsHomeClick);
+}
+
+void Buttons::StoreClcik() { toMenu(&MenuManager::OnStoreClick); }
+
+void Buttons::StoreHomeClcik() { toMenu(&MenuManager::OnStoreHomeClick); }
+
+void Buttons::OnThemeSelHome() { toMenu(&MenuManager::OnThemeBack); }
+
+void Buttons::OnThemesBtn(int number) { toMenu(&MenuManager::OnTheme, number); }
+
+void Buttons::OnLevlsBtn(int number) { toMenu(&MenuManager::OnLevels, number); }
 
 void Buttons::OnMoveRightDown() { nudgePlayer(moveStep); }
 
@@ -104,6 +156,9 @@ void Buttons::openMenuStore() {
   MenuManager::gotostore = true;
   ButtonActions::goTo("Menu");
 }
+void Buttons::LevelsSelctionHome() { toMenu(&MenuManager::LevelSelHomeClick); }
+
+void Buttons::LevelSelBack() { toMenu(&MenuManager::LevelSelBackClick); }
 
 void Buttons::OnMoveRightUp() {}
 
@@ -118,17 +173,47 @@ void Buttons::OnUnPause() {
   if (UiManager* hud = fightHud()) setActive(hud->pauseUi, false);
 }
 
+void Buttons::OnStartFightButtonClick() { toMenu(&MenuManager::GamePlayButtonClick); }
+
 void Buttons::OnMoveLeftUp() {}
+
+void Buttons::OnUpgradePage() { toMenu(&MenuManager::OnUpgradePageClick); }
+
+void Buttons::OnUpgradePageHome() { toMenu(&MenuManager::OnUpgradePageHomeClick); }
+
+void Buttons::OnJacketSelction() { toMenu(&MenuManager::OnJacketSelection); }
+
+void Buttons::OnGlouseSelection() { toMenu(&MenuManager::OnGlouseSelection); }
+
+void Buttons::OnStrengthSelection() { toMenu(&MenuManager::OnStrengthSelection); }
+
+void Buttons::OnTatooSelection() { toMenu(&MenuManager::OnTatooSelection); }
+
+void Buttons::OnUpgradeSlection(int number) {
+  toMenu<int>(&MenuManager::OnUpgradeClcik, number);
+}
+
+void Buttons::OnCreditsClick() { toMenu(&MenuManager::OnCreditsClick); }
 
 void Buttons::OnReplay() {
   GameConfigs::showAdIfAny("levelfail");
   ButtonActions::goTo("LevelSelection");
 }
 
+void Buttons::NextThemeClicked() { toMenu(&MenuManager::NextThemeClicked); }
+
+void Buttons::PrevThemeClicked() { toMenu(&MenuManager::PrevThemeClicked); }
+
+void Buttons::OnLevelNextButton() { toMenu(&MenuManager::OnLevelNextButton); }
+
+void Buttons::OnLevelPrevButton() { toMenu(&MenuManager::OnLevelPrevButton); }
+
 // The pop-up is closed here as well: a button calls one handler, and while
-// the pop-up stays open the fighter keeps time frozen.
+// the pop-up stays open the fighter keeps time frozen. On the menu stage the
+// menu page comes back with it.
 void Buttons::OnCloseExitPopUp() {
   eng::time().setTimeScale(1.0f);
+  toMenu(&MenuManager::CloseExitPopUp);
   if (UiManager* hud = fightHud()) setActive(hud->exitUi, false);
 }
 
@@ -141,6 +226,14 @@ void Buttons::OnStoryNextClicked() {
   }
   eng::time().setTimeScale(1.0f);
 }
+
+void Buttons::OnThemeLockClick() { toMenu(&MenuManager::OnThemeLockClick); }
+
+void Buttons::OnBackOfStore() { toMenu(&MenuManager::OnStoreBack); }
+
+void Buttons::OnStoreUpgradesClick() { toMenu(&MenuManager::OnStoreUpgradesClick); }
+
+void Buttons::OnExitYesClick() { eng::Engine::current().quit(); }
 
 void Buttons::OnSoundButtonClick() {
   if (MenuManager* menu = MenuManager::_instance) {

@@ -17,19 +17,47 @@ class Buttons : public eng::Behaviour<Buttons>, public FightExits {
   void update() override;
   void onDestroy() override;
 
+  void OnPlayClick();
   void OnMultiPLayerClick();
   void OnMenuClick();
+  void OnSettingsClick();
+  void OnSettingsHomeClick();
+  void StoreClcik();
+  void StoreHomeClcik();
+  void OnThemeSelHome();
+  void OnThemesBtn(int number);
+  void OnLevlsBtn(int number);
   void OnMoveRightDown();
   void OnMoveLeftDown();
   void LevelCompleteNext() override;
+  void LevelsSelctionHome();
+  void LevelSelBack();
   void OnMoveRightUp();
   void OnPauseClick();
   void OnUnPause();
+  void OnStartFightButtonClick();
   void OnMoveLeftUp();
+  void OnUpgradePage();
+  void OnUpgradePageHome();
+  void OnJacketSelction();
+  void OnGlouseSelection();
+  void OnStrengthSelection();
+  void OnTatooSelection();
+  void OnUpgradeSlection(int number);
+  void OnCreditsClick();
   void OnReplay();
+  void NextThemeClicked();
+  void PrevThemeClicked();
+  void OnLevelNextButton();
+  void OnLevelPrevButton();
   void OnCloseExitPopUp();
   void OnStoryNextClicked();
+  void OnThemeLockClick();
+  void OnBackOfStore();
+  void OnStoreUpgradesClick();
   void OnSoundButtonClick();
+  // The exit pop-up's confirmation: the game ends.
+  void OnExitYesClick();
 
   void closeExitPopUpAccess() override { Is_ExitCanShow = false; }
   void openMenuStore() override;

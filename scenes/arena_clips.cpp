@@ -410,7 +410,45 @@ std::shared_ptr<eng::AnimatorController> buildEnemy() {
   return c;
 }
 
+// The menu stage's fighter: a jump onto its stand, the flip kick that knocks
+// the opponent down, and the two stances of the menu pages.
+std::shared_ptr<eng::AnimatorController> buildMenuFighter(const std::vector<std::string>& landing,
+                                                          const std::vector<std::string>& strike) {
+  const std::string p = "Model/";
+  auto c = std::make_shared<eng::AnimatorController>("MenuFighter");
+  c->addTrigger("Jump").addTrigger("Hit").addBool("Idle").addBool("GoStandIdle");
+  c->addState("Idle", idle(p));
+  std::vector<Event> jumpEvents, strikeEvents;
+  for (const std::string& f : landing) jumpEvents.push_back({0.3f, f.c_str()});
+  for (const std::string& f : strike) strikeEvents.push_back({0.46f, f.c_str()});
+  c->addState("Jump", make(p, "Jump", 0.9f, false,
+                           {{0.0f, guard}, {0.2f, lunge(guard, 0.0f, 0.25f)}, {0.45f, flip(0.0f, 0.6f, true)},
+                            {0.7f, lunge(guard, 0.0f, 0.2f)}, {0.9f, guard}},
+                           jumpEvents));
+  c->addState("FlipHit", make(p, "FlipHit", 1.0f, false,
+                              {{0.0f, guard}, {0.1f, lunge(guard, 0.0f, 0.2f)}, {0.22f, flip(0.0f, 0.25f, false)},
+                               {0.34f, flip(-90.0f, 0.6f, true)}, {0.46f, flip(-180.0f, 0.75f, true)},
+                               {0.58f, flip(-270.0f, 0.5f, true)}, {0.7f, flip(-360.0f, 0.05f, false)},
+                               {1.0f, guard}},
+                              strikeEvents));
+  c->addState("StandIdle", make(p, "StandIdle", 2.0f, true,
+                                {{0.0f, armsUp()}, {1.0f, lunge(armsUp(), 0.0f, 0.04f)}, {2.0f, armsUp()}}));
+  c->addAnyStateTransition("Jump").when("Jump").duration(0.05f);
+  c->addAnyStateTransition("FlipHit").when("Hit").duration(0.05f);
+  c->addTransition("Jump", "Idle").exitTime(1.0f).duration(0.1f);
+  c->addTransition("FlipHit", "Idle").exitTime(1.0f).duration(0.1f);
+  c->addTransition("Idle", "StandIdle").when("GoStandIdle").duration(0.2f);
+  c->addTransition("StandIdle", "Idle").whenFalse("GoStandIdle").duration(0.2f);
+  c->validate();
+  return c;
+}
+
 }  // namespace
+
+std::shared_ptr<const eng::AnimatorController> menuFighterController(const std::vector<std::string>& landing,
+                                                                     const std::vector<std::string>& strike) {
+  return buildMenuFighter(landing, strike);
+}
 
 std::shared_ptr<const eng::AnimatorController> playerController() {
   static const std::shared_ptr<const eng::AnimatorController> c = buildPlayer();

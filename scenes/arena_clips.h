@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/animator_controller.h"
 
@@ -15,5 +17,11 @@ std::shared_ptr<const eng::AnimatorController> playerController();
 // An enemy's runs, attacks 0 to 6, reactions 7, 9 and 10 and deaths 0 to 2;
 // the animator sits on the enemy's "Model" itself.
 std::shared_ptr<const eng::AnimatorController> enemyController();
+
+// The menu stage's fighter: "Jump" onto the stand, "Hit" for the intro's
+// flip kick, and "GoStandIdle" for the upgrade page's stance. The two lists
+// name the animation events of the jump's landing and of the kick's blow.
+std::shared_ptr<const eng::AnimatorController> menuFighterController(const std::vector<std::string>& landing,
+                                                                     const std::vector<std::string>& strike);
 
 }  // namespace clips

@@ -124,6 +124,8 @@ rig::Build enemyLook(enemyType kind) {
 
 }  // namespace
 
+rig::Build enemyFighterLook(enemyType kind) { return enemyLook(kind); }
+
 eng::Prefab buildEnemyTemplate(enemyType kind, const EnemyTemplateSpec& pace) {
   eng::Prefab prefab = eng::Prefab::create("Enemy" + std::string(enemyTypeName(kind)));
   eng::GameObject& root = prefab.root();

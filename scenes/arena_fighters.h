@@ -6,6 +6,7 @@
 #include "engine/core/prefab.h"
 #include "engine/look/mesh.h"
 #include "fight/arena_content.h"
+#include "scenes/arena_rig.h"
 
 namespace eng {
 class GameObject;
@@ -21,6 +22,9 @@ struct PlayerFighter {
 
 // The player's fighter, tagged "Player", dressed in the equipment worn.
 PlayerFighter buildPlayerFighter(eng::Scene& scene);
+
+// How an enemy kind looks, for the stages that show one outside a fight.
+rig::Build enemyFighterLook(enemyType kind);
 
 // The template of one enemy kind with its pace in this arena.
 eng::Prefab buildEnemyTemplate(enemyType kind, const EnemyTemplateSpec& pace);

@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "menus/button_actions.h"
 #include "progress/unlock_setter.h"
 #include "scenes/flow_look.h"
+#include "scenes/menu_stage.h"
 #include "scenes/ui_kit.h"
 
 namespace {
@@ -22,20 +22,9 @@ void buildBoot(eng::Scene& scene) {
   scene.createObject("GameConfigs").addComponent<GameConfigs>();
 }
 
-// The menu stage's place in the game's scenes. Until the stage is built it
-// shows the balance (where the skip pop-up sends a player short of coins)
-// and the way home.
-void buildMenu(eng::Scene& scene) {
-  ButtonActions& actions = scene.createObject("ButtonActions").addComponent<ButtonActions>();
-  eng::GameObject& canvas = flowLook::screen(scene);
-  flowLook::title(canvas, "MENU", "Your balance");
-  flowLook::homeButton(canvas, actions);
-  flowLook::coinBalance(canvas, kit::centred({420, 130}, {0, 40}), 64);
-}
-
 }  // namespace
 
 void registerBootScenes(eng::SceneManager& scenes) {
   scenes.registerScene("Boot", std::function<void(eng::Scene&)>(buildBoot));
-  scenes.registerScene("Menu", std::function<void(eng::Scene&)>(buildMenu));
+  scenes.registerScene("Menu", std::function<void(eng::Scene&)>(buildMenuStage));
 }

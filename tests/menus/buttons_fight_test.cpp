@@ -116,8 +116,10 @@ TEST_F(FightButtons, ServeTheMenuStageWhenItsControllerIsRegistered) {
   press("StoryNextButton");
   EXPECT_FALSE(menuStory.activeSelf());
   EXPECT_TRUE(shown("StoryUi"));
+  const auto fightPicture = ui().soundTarget->sprite;
   press("SoundButton");
-  EXPECT_FALSE(StaticVariables::soundVal) << "the fight's switch was not pressed";
+  EXPECT_TRUE(StaticVariables::soundVal) << "the menu's switch mutes";
+  EXPECT_EQ(ui().soundTarget->sprite, fightPicture) << "the fight's switch was not pressed";
 }
 
 TEST_F(FightButtons, TheMoveButtonsNudgeTheFighterOnlyUnderItsOwnControl) {

@@ -1,0 +1,122 @@
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menus/buttons.h"
+#include "menus/menu_manager.h"
+#include "menus/menu_unlock_element_check.h"
+#include "progress/level_table.h"
+#include "scenes/art.h"
+#include "scenes/flow_look.h"
+#include "scenes/menu_stage_parts.h"
+#include "uianim/for_menu_animations.h"
+
+namespace {
+
+constexpr float cardWidth = 700.0f;
+const glm::vec4 unlitStar{1.0f, 1.0f, 1.0f, 0.18f};
+
+// Card T of the strip: the arena's colour and name, its button, and over
+// the later arenas the lock cover with its message.
+void card(MenuStage& stage, eng::GameObject& strip, int theme) {
+  MenuManager& m = stage.manager;
+  const std::string n = std::to_string(theme + 1);
+  eng::Button& face = kit::button(strip, "Theme" + n, kit::centred({440, 300}, {cardWidth * static_cast<float>(theme), 0}),
+                                  "", stage.buttons, "OnThemesBtn", theme, flowLook::arenaColour(theme + 1));
+  kit::label(face.gameObject(), "Name", kit::centred({400, 60}, {0, 90}), flowLook::arenaName(theme + 1), 40).bold = true;
+  kit::label(face.gameObject(), "Levels", kit::centred({400, 40}, {0, -100}),
+             "Levels " + std::to_string(theme * levelsPerTheme + 1) + " to " + std::to_string((theme + 1) * levelsPerTheme), 26);
+  if (auto* counter = m.gameObject().getComponent<MenuUnlockElementCheck>())
+    counter->themeNames[static_cast<std::size_t>(theme)] = flowLook::arenaName(theme + 1);
+  if (theme == 0) return;
+  eng::Image& cover = kit::image(face.gameObject(), "LockCover", kit::whole(), {0.0f, 0.0f, 0.0f, 0.7f}, art::roundedPanel());
+  cover.gameObject().addComponent<eng::Button>().bindClick(stage.buttons, "OnThemeLockClick");
+  kit::picture(cover.gameObject(), "Lock", kit::centred({96, 96}, {0, 20}), kit::white, art::lock());
+  eng::Text& message = kit::label(face.gameObject(), "LockText", kit::centred({420, 60}, {0, -60}),
+                                  "Win level " + std::to_string(theme * levelsPerTheme) + " to open", 28, kit::gold);
+  message.gameObject().transform().setLocalScale(glm::vec3(0.0f));
+  eng::Ref<eng::GameObject>* covers[] = {&m.theme2LockTex, &m.theme3Tex, &m.theme4Tex};
+  eng::Ref<eng::GameObject>* messages[] = {&m.theme2LockText, &m.theme3LockText, &m.theme4LockText};
+  *covers[theme - 1] = cover.gameObject();
+  *messages[theme - 1] = message.gameObject();
+}
+
+}  // namespace
+
+void buildThemePage(MenuStage& stage) {
+  ForMenuAnimations& page = stagePage(stage, "themeSelctionPage", Pages::ThemeSelection,
+                                      kit::centred({1180, 620}, {0, -30}), "CHOOSE AN ARENA");
+  eng::GameObject& root = page.gameObject();
+  MenuManager& m = stage.manager;
+  eng::GameObject& view = kit::group(root, "viewRect", kit::centred({1180, 340}, {0, 10}));
+  page.viewRect = view;
+  eng::GameObject& strip = kit::group(view, "scrollVal", kit::centred({440, 300}, {0, 0}));
+  m.scrollVal = strip;
+  for (int theme = 0; theme < themeCount; ++theme) card(stage, strip, theme);
+  m.themeName = pageText(page, root, "themeName", kit::pinned({0.5f, 0}, {600, 56}, {0, 110}), "", 36, kit::gold);
+  // The left arrow steps towards the first arena, the right one towards the last.
+  m.preTheme = pageButton(page, root, "preTheme", kit::centred({90, 120}, {-520, 10}), "<", stage, "NextThemeClicked",
+                          {}, kit::quiet);
+  m.nextTheme = pageButton(page, root, "nextTheme", kit::centred({90, 120}, {520, 10}), ">", stage, "PrevThemeClicked",
+                           {}, kit::quiet);
+  pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage, "OnThemeSelHome");
+  m.themeSelctionPage = page;
+}
+
+namespace {
+
+void levelFacts(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root) {
+  MenuManager& m = stage.manager;
+  eng::GameObject& facts = kit::group(root, "LevelFacts", kit::centred({440, 120}, {0, -40}));
+  const char* const names[] = {"Enemies", "Time", "Hits for three stars", "Reward"};
+  for (std::size_t i = 0; i < m._levelInfoTexts.size(); ++i) {
+    const float y = 45.0f - 30.0f * static_cast<float>(i);
+    kit::label(facts, std::string(names[i]) + "Label", kit::centred({280, 30}, {-70, y}), names[i], 22, kit::muted,
+               eng::Text::Align::left);
+    m._levelInfoTexts[i] = pageText(page, facts, std::string(names[i]) + "Value", kit::centred({120, 30}, {150, y}),
+                                    "", 22);
+  }
+}
+
+void levelButtons(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root) {
+  for (int place = 0; place < levelsPerTheme; ++place)
+    pageButton(page, root, "Level" + std::to_string(place + 1),
+               kit::centred({72, 64}, {-170.0f + 85.0f * static_cast<float>(place), 150}), std::to_string(place + 1),
+               stage, "OnLevlsBtn", place, kit::quiet);
+}
+
+}  // namespace
+
+void buildLevelPage(MenuStage& stage) {
+  ForMenuAnimations& page = stagePage(stage, "levelSelPage", Pages::LevlSelection,
+                                      kit::pinned({1.0f, 0.5f}, {520, 620}, {-40, -30}), "CHOOSE A LEVEL");
+  eng::GameObject& root = page.gameObject();
+  MenuManager& m = stage.manager;
+  levelButtons(stage, page, root);
+  eng::Image& badge = kit::picture(root, "NumberBadge", kit::centred({110, 110}, {0, 60}), kit::accent, art::circle());
+  m.levelNo = kit::label(badge.gameObject(), "levelNo", kit::whole(), "1", 56);
+  m.preLevel = pageButton(page, root, "preLevel", kit::centred({80, 80}, {-150, 60}), "<", stage, "OnLevelPrevButton",
+                          {}, kit::quiet);
+  m.nextLevel = pageButton(page, root, "nextLevel", kit::centred({80, 80}, {150, 60}), ">", stage, "OnLevelNextButton",
+                           {}, kit::quiet);
+  for (std::size_t j = 0; j < m.stars.size(); ++j) {
+    const kit::Place place = kit::centred({44, 44}, {-50.0f + 50.0f * static_cast<float>(j), 0});
+    kit::picture(root, "StarSlot" + std::to_string(j + 1), place, unlitStar, art::star());
+    m.stars[j] = kit::picture(root, "Star" + std::to_string(j + 1), place, kit::gold, art::star());
+  }
+  levelFacts(stage, page, root);
+  eng::GameObject& panel = kit::group(root, "levelInfoPlay", kit::centred({440, 90}, {0, -155}));
+  m.levelInfoPlay = panel;
+  m.playFromLevelSel = pageButton(page, panel, "playFromLevelSel", kit::centred({260, 84}), "", stage,
+                                  "OnStartFightButtonClick");
+  m.playText = kit::label(m.playFromLevelSel->gameObject(), "playText", kit::whole(), "FIGHT", 40).gameObject();
+  pageButton(page, root, "BackButton", kit::pinned({0.5f, 0}, {140, 64}, {-160, 36}), "BACK", stage, "LevelSelBack", {},
+             kit::quiet);
+  pageButton(page, root, "UpgradeButton", kit::pinned({0.5f, 0}, {160, 64}, {0, 36}), "GEAR", stage, "OnUpgradePage",
+             {}, kit::quiet);
+  pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {140, 64}, {160, 36}), "HOME", stage,
+             "LevelsSelctionHome", {}, kit::quiet);
+  m.levelSelPage = page;
+}

@@ -1,0 +1,28 @@
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "menus/menu_manager.h"
+#include "scenes/menu_stage_parts.h"
+#include "uianim/for_menu_animations.h"
+
+// The frame of the upgrade page: the board, the view area the items fill and
+// the way home; the fighter stands close to the camera beside it.
+void buildUpgradeFrame(MenuStage& stage) {
+  ForMenuAnimations& page = stagePage(stage, "upgradePage", Pages::Upgrades,
+                                      kit::pinned({1.0f, 0.5f}, {560, 620}, {-40, -30}), "UPGRADES");
+  eng::GameObject& root = page.gameObject();
+  page.viewRect = kit::group(root, "viewRect", kit::centred({500, 340}, {0, -40}));
+  const char* const tabs[][2] = {{"JACKETS", "OnJacketSelction"},
+                                 {"GLOVES", "OnGlouseSelection"},
+                                 {"STRENGTH", "OnStrengthSelection"},
+                                 {"TATTOOS", "OnTatooSelection"}};
+  float x = -186.0f;
+  for (const auto& [caption, method] : tabs) {
+    pageButton(page, root, std::string(caption) + "Tab", kit::pinned({0.5f, 1}, {118, 56}, {x, -120}), caption, stage,
+               method, {}, kit::quiet);
+    x += 124.0f;
+  }
+  pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage,
+             "OnUpgradePageHome");
+  stage.manager.upgradePage = page;
+}
