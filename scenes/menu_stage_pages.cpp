@@ -76,7 +76,7 @@ void buildCoinText(MenuStage& stage) {
   eng::Image& panel = kit::picture(stage.canvas, "CoinBalance", kit::pinned({1, 1}, {240, 72}, {-24, -24}),
                                    {0.0f, 0.0f, 0.0f, 0.45f}, art::roundedPanel());
   kit::picture(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, {48, 48}, {16, 0}), kit::gold, art::coin());
-  eng::Text& coins = kit::label(panel.gameObject(), "totalScore", kit::pinned({0, 0.5f}, {160, 58}, {72, 0}), "0", 34,
+  eng::Text& coins = kit::label(panel.gameObject(), "CoinsText", kit::pinned({0, 0.5f}, {160, 58}, {72, 0}), "0", 34,
                                 kit::white, eng::Text::Align::left);
   coins.bold = true;
   stage.manager.totalScore = coins;
