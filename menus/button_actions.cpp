@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/tween/tween.h"
+#include "menus/flash_note.h"
 #include "menus/level_progress.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
@@ -26,6 +28,15 @@ void turnPage(const char* stripName, int pageCount, int step) {
   selectionStrip::slideTo(*strip, selectionStrip::pageX(next), 0.5f, 0.1f);
 }
 
+// A refused choice shakes its lock, so the press is seen to be refused; a
+// press during the shake leaves it to finish from where it stands.
+void shakeLock(const std::string& lockName) {
+  eng::GameObject* lock = eng::findObject(lockName);
+  if (!lock || eng::tweenCount(*lock) > 0) return;
+  const float x = lock->transform().localPosition().x;
+  eng::moveFrom(*lock, {.x = x + 36.0f, .time = 0.6f, .ease = eng::EaseType::easeOutElastic, .isLocal = true});
+}
+
 }  // namespace
 
 void ButtonActions::bindMethods(eng::Methods<ButtonActions>& m) {
@@ -41,6 +52,7 @@ void ButtonActions::bindMethods(eng::Methods<ButtonActions>& m) {
   m.add("Theme4Sel", &ButtonActions::Theme4Sel);
   m.add("LvlSelNext", &ButtonActions::LvlSelNext);
   m.add("LvlSelPrev", &ButtonActions::LvlSelPrev);
+  m.add("LvlSelBack", &ButtonActions::LvlSelBack);
   m.add("Level1Sel", &ButtonActions::Level1Sel);
   m.add("Level2Sel", &ButtonActions::Level2Sel);
   m.add("Level3Sel", &ButtonActions::Level3Sel);
@@ -62,6 +74,7 @@ void ButtonActions::MenuPlay() {
 
 void ButtonActions::MoreGames() {
   if (GameConfigs::mee) GameConfigs::mee->moreGames();
+  if (moreGamesNote) moreGamesNote->Show();
 }
 
 void ButtonActions::Store() { goTo("Store"); }
@@ -75,10 +88,14 @@ void ButtonActions::ThemeSelNext() { turnPage("Themes", themeCount, 1); }
 void ButtonActions::ThemeSelPrev() { turnPage("Themes", themeCount, -1); }
 void ButtonActions::LvlSelNext() { turnPage("Levels", levelsPerTheme, 1); }
 void ButtonActions::LvlSelPrev() { turnPage("Levels", levelsPerTheme, -1); }
+void ButtonActions::LvlSelBack() { goTo("ThemeSelection"); }
 
 // Arena t opens with the first level of that arena (6, 11, 16).
 void ButtonActions::chooseTheme(int theme) {
-  if (theme != 1 && selectionStrip::totalUnlockedLevels() < levelsPerTheme * (theme - 1) + 1) return;
+  if (theme != 1 && selectionStrip::totalUnlockedLevels() < levelsPerTheme * (theme - 1) + 1) {
+    shakeLock("Theme" + std::to_string(theme) + "Lock");
+    return;
+  }
   eng::prefs().setInt(storedKeys::SelectedTheme, theme);
   StaticVariables::selectedThemeNumber = theme;
   goTo("LevelSelection");
@@ -93,7 +110,10 @@ void ButtonActions::chooseLevel(int level) {
   const int theme = eng::prefs().getInt(storedKeys::SelectedTheme);
   if (theme < 1 || theme > themeCount) return;
   const int number = levelsPerTheme * (theme - 1) + level;
-  if (number != 1 && selectionStrip::totalUnlockedLevels() < number) return;
+  if (number != 1 && selectionStrip::totalUnlockedLevels() < number) {
+    shakeLock("Level" + std::to_string(level) + "Lock");
+    return;
+  }
   eng::prefs().setInt(storedKeys::SelectedLevel, number);
   GoToGamePlay();
 }

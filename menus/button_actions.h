@@ -3,11 +3,16 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class FlashNote;
 
 // The handlers of the buttons of the menu scene "NewMenu" and of the arena and
 // level selection scenes. Every scene change goes through the loading screen.
 class ButtonActions : public eng::Behaviour<ButtonActions> {
  public:
+  eng::Ref<FlashNote> moreGamesNote;  // the menu's answer to "MORE GAMES"
+
   void MenuPlay();
   void MoreGames();
   void Store();
@@ -20,6 +25,8 @@ class ButtonActions : public eng::Behaviour<ButtonActions> {
   void Theme4Sel() { chooseTheme(4); }
   void LvlSelNext();
   void LvlSelPrev();
+  // Back from the level choice to the arena choice.
+  void LvlSelBack();
   void Level1Sel() { chooseLevel(1); }
   void Level2Sel() { chooseLevel(2); }
   void Level3Sel() { chooseLevel(3); }

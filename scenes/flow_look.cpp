@@ -7,6 +7,8 @@
 #include "engine/prefs/pref_store.h"
 #include "fight/arena_content.h"
 #include "menus/button_actions.h"
+#include "menus/flow_back_key.h"
+#include "menus/strip_arrows.h"
 #include "progress/player_prefs_strings.h"
 #include "scenes/art.h"
 
@@ -18,11 +20,13 @@ std::shared_ptr<const eng::Sprite> backdrop() {
   return art::gradient("FlowBackdrop", {0.13f, 0.16f, 0.33f, 1.0f}, {0.03f, 0.03f, 0.08f, 1.0f});
 }
 
-void arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string name, std::string method, float side) {
+eng::Button& arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string name, std::string method,
+                         float side) {
   eng::Button& b = kit::button(canvas, std::move(name), kit::centred({96, 140}, {side * 570.0f, -20.0f}), "",
                                actions, std::move(method), {}, {1.0f, 1.0f, 1.0f, 0.14f});
   eng::Image& arrow = kit::picture(b.gameObject(), "Arrow", kit::centred({64, 64}), kit::white, art::arrow());
   if (side > 0.0f) arrow.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+  return b;
 }
 
 }  // namespace
@@ -67,9 +71,17 @@ void curtains(eng::GameObject& canvas) {
   }
 }
 
-void pageArrows(eng::GameObject& canvas, ButtonActions& actions, std::string prevMethod, std::string nextMethod) {
-  arrowButton(canvas, actions, "PrevButton", std::move(prevMethod), -1.0f);
-  arrowButton(canvas, actions, "NextButton", std::move(nextMethod), 1.0f);
+void pageArrows(eng::GameObject& canvas, ButtonActions& actions, std::string prevMethod, std::string nextMethod,
+                eng::GameObject& strip, int pageCount) {
+  StripArrows& arrows = canvas.addComponent<StripArrows>();
+  arrows.strip = strip;
+  arrows.prev = arrowButton(canvas, actions, "PrevButton", std::move(prevMethod), -1.0f);
+  arrows.next = arrowButton(canvas, actions, "NextButton", std::move(nextMethod), 1.0f);
+  arrows.pageCount = pageCount;
+}
+
+void backKey(eng::Scene& scene, std::string backTo) {
+  scene.createObject("BackKey").addComponent<FlowBackKey>().backTo = std::move(backTo);
 }
 
 glm::vec4 arenaColour(int theme) {

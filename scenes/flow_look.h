@@ -27,8 +27,12 @@ void coinBalance(eng::GameObject& canvas,
 // Backdrop-coloured sides that leave a window of one strip page in the middle,
 // so the neighbouring pages stay hidden on wide screens.
 void curtains(eng::GameObject& canvas);
-// "PrevButton" and "NextButton" beside the window.
-void pageArrows(eng::GameObject& canvas, ButtonActions& actions, std::string prevMethod, std::string nextMethod);
+// "PrevButton" and "NextButton" beside the window, dimmed at either end of
+// the strip.
+void pageArrows(eng::GameObject& canvas, ButtonActions& actions, std::string prevMethod, std::string nextMethod,
+                eng::GameObject& strip, int pageCount);
+// The scene's back key: one step back to `backTo`.
+void backKey(eng::Scene& scene, std::string backTo);
 
 glm::vec4 arenaColour(int theme);
 std::string arenaName(int theme);

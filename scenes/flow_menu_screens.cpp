@@ -1,5 +1,7 @@
 #include "engine/core/scene.h"
 #include "menus/button_actions.h"
+#include "menus/flash_note.h"
+#include "menus/flow_back_key.h"
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
 #include "scenes/flow_look.h"
@@ -18,6 +20,31 @@ eng::Image& notice(eng::GameObject& canvas, float y, std::string heading, std::s
   return panel;
 }
 
+// Asks before the game ends; the back key opens and closes it.
+void leavePopUp(eng::Scene& scene, eng::GameObject& canvas) {
+  FlowBackKey& back = scene.createObject("BackKey").addComponent<FlowBackKey>();
+  eng::GameObject& popUp = kit::image(canvas, "exitPopUp", kit::whole(), {0.0f, 0.0f, 0.0f, 0.6f}).gameObject();
+  eng::GameObject& board =
+      kit::picture(popUp, "Board", kit::centred({600, 320}), {0.09f, 0.1f, 0.2f, 0.97f}, art::roundedPanel())
+          .gameObject();
+  kit::label(board, "Heading", kit::pinned({0.5f, 1}, {560, 70}, {0, -24}), "LEAVE THE GAME?", 46, kit::accent).bold =
+      true;
+  kit::label(board, "Body", kit::centred({560, 60}, {0, 10}), "Your progress is saved.", 28, kit::muted);
+  kit::button(board, "ExitYesButton", kit::pinned({0.5f, 0}, {220, 80}, {-125, 36}), "LEAVE", back, "OnExitYes", {},
+              kit::quiet);
+  kit::button(board, "ExitNoButton", kit::pinned({0.5f, 0}, {220, 80}, {125, 36}), "STAY", back, "OnExitNo");
+  popUp.setActive(false);
+  back.exitPopUp = popUp;
+}
+
+FlashNote& note(eng::GameObject& canvas, std::string name, float y, std::string text) {
+  eng::Image& panel =
+      kit::picture(canvas, std::move(name), kit::centred({640, 64}, {0, y}), {0.0f, 0.0f, 0.0f, 0.6f}, art::roundedPanel());
+  kit::label(panel.gameObject(), "Text", kit::whole(), std::move(text), 26);
+  panel.gameObject().setActive(false);
+  return panel.gameObject().addComponent<FlashNote>();
+}
+
 }  // namespace
 
 void buildNewMenu(eng::Scene& scene) {
@@ -33,6 +60,8 @@ void buildNewMenu(eng::Scene& scene) {
   kit::button(canvas, "StoreButton", kit::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, kit::quiet);
   kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
               {}, kit::quiet);
+  actions.moreGamesNote = note(canvas, "MoreGamesNotice", -270, "No other games yet: this one is all there is for now.");
+  leavePopUp(scene, canvas);
 }
 
 void buildStore(eng::Scene& scene) {
@@ -42,6 +71,7 @@ void buildStore(eng::Scene& scene) {
   flowLook::homeButton(canvas, actions);
   flowLook::coinBalance(canvas, kit::centred({420, 130}, {0, 110}), 64);
   notice(canvas, -110, "Earn coins in the arenas", "Every landed hit and every won fight adds to your balance.");
+  flowLook::backKey(scene, "NewMenu");
 }
 
 void buildMultiPlayer(eng::Scene& scene) {
@@ -50,4 +80,5 @@ void buildMultiPlayer(eng::Scene& scene) {
   flowLook::title(canvas, "MULTIPLAYER");
   flowLook::homeButton(canvas, actions);
   notice(canvas, 0, "Multiplayer is not available", "Fights are against the computer's fighters for now.");
+  flowLook::backKey(scene, "NewMenu");
 }

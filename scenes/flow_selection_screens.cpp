@@ -39,11 +39,11 @@ eng::GameObject& lockOverlay(eng::GameObject& page, std::string name, std::strin
 }
 
 void frame(eng::GameObject& canvas, ButtonActions& actions, std::string heading, std::string subtitle,
-           const char* prevMethod, const char* nextMethod) {
+           const char* prevMethod, const char* nextMethod, eng::GameObject& strip, int pageCount) {
   flowLook::curtains(canvas);
   flowLook::title(canvas, std::move(heading), std::move(subtitle));
   flowLook::homeButton(canvas, actions);
-  flowLook::pageArrows(canvas, actions, prevMethod, nextMethod);
+  flowLook::pageArrows(canvas, actions, prevMethod, nextMethod, strip, pageCount);
 }
 
 void themeCard(eng::GameObject& page, ButtonActions& actions, int theme) {
@@ -102,7 +102,9 @@ void buildThemeSelection(eng::Scene& scene) {
       *lockFields[theme - 1] = lockOverlay(p, numbered("Theme", theme, "Lock"),
                                            numbered("Win level ", levelsPerTheme * (theme - 1), " to open"));
   }
-  frame(canvas, actions, "CHOOSE YOUR ARENA", "Four arenas, five fights each", "ThemeSelPrev", "ThemeSelNext");
+  frame(canvas, actions, "CHOOSE YOUR ARENA", "Four arenas, five fights each", "ThemeSelPrev", "ThemeSelNext", themes,
+        themeCount);
+  flowLook::backKey(scene, "NewMenu");
 }
 
 void buildLevelSelection(eng::Scene& scene) {
@@ -123,5 +125,8 @@ void buildLevelSelection(eng::Scene& scene) {
     }
   }
   frame(canvas, actions, known ? "ARENA " + std::to_string(theme) + ": " + flowLook::arenaName(theme) : "CHOOSE A LEVEL",
-        "Choose a level", "LvlSelPrev", "LvlSelNext");
+        "Choose a level", "LvlSelPrev", "LvlSelNext", levels, levelsPerTheme);
+  kit::button(canvas, "BackButton", kit::pinned({0, 1}, {190, 72}, {210, -24}), "ARENAS", actions, "LvlSelBack", {},
+              kit::quiet);
+  flowLook::backKey(scene, "ThemeSelection");
 }

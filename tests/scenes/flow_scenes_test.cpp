@@ -8,7 +8,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -42,6 +44,26 @@ class FlowScenes : public ::testing::Test {
   }
   static std::string text(const char* path) { return eng::activeScene().find(path, true)->getComponent<eng::Text>()->text; }
   static float localX(const char* path) { return eng::activeScene().find(path, true)->transform().localPosition().x; }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60.0f) engine.step(1.0f / 60.0f);
+  }
+  void backKey() {
+    engine.input().keyPressed(eng::Key::Escape);
+    engine.step(1.0f / 60.0f);
+  }
+  void press(const char* name) {
+    eng::GameObject* button = eng::findObject(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->getComponent<eng::Button>()->click();
+    engine.step(1.0f / 60.0f);
+  }
+  // The arrow can be pressed and is drawn so.
+  static bool arrow(const char* name) {
+    const eng::GameObject* b = eng::findObject(name);
+    const float alpha = b->find("Arrow")->getComponent<eng::Image>()->color.a;
+    EXPECT_EQ(b->getComponent<eng::Button>()->interactable, alpha == 1.0f) << name;
+    return b->getComponent<eng::Button>()->interactable;
+  }
 
   eng::Engine engine;
 };
@@ -49,14 +71,16 @@ class FlowScenes : public ::testing::Test {
 TEST_F(FlowScenes, EveryButtonCallsTheHandlerItsNameSays) {
   // The loading screen comes last: it leaves for the menu on its own.
   const std::vector<std::pair<std::string, Wiring>> expected{
-      {"NewMenu", {{"PlayButton", "MenuPlay"}, {"StoreButton", "Store"}, {"MoreGamesButton", "MoreGames"}}},
+      {"NewMenu",
+       {{"PlayButton", "MenuPlay"}, {"StoreButton", "Store"}, {"MoreGamesButton", "MoreGames"},
+        {"ExitYesButton", "OnExitYes"}, {"ExitNoButton", "OnExitNo"}}},
       {"ThemeSelection",
        {{"HomeButton", "Home"}, {"PrevButton", "ThemeSelPrev"}, {"NextButton", "ThemeSelNext"},
         {"Theme1Button", "Theme1Sel"}, {"Theme2Button", "Theme2Sel"}, {"Theme3Button", "Theme3Sel"},
         {"Theme4Button", "Theme4Sel"}}},
       {"LevelSelection",
-       {{"HomeButton", "Home"}, {"PrevButton", "LvlSelPrev"}, {"NextButton", "LvlSelNext"},
-        {"Level1Button", "Level1Sel"}, {"Level2Button", "Level2Sel"}, {"Level3Button", "Level3Sel"},
+       {{"HomeButton", "Home"}, {"BackButton", "LvlSelBack"}, {"PrevButton", "LvlSelPrev"},
+        {"NextButton", "LvlSelNext"}, {"Level1Button", "Level1Sel"}, {"Level2Button", "Level2Sel"}, {"Level3Button", "Level3Sel"},
         {"Level4Button", "Level4Sel"}, {"Level5Button", "Level5Sel"}}},
       {"Store", {{"HomeButton", "Home"}}},
       {"MultiPlayer", {{"HomeButton", "Home"}}},
@@ -127,6 +151,81 @@ TEST_F(FlowScenes, TheStoreShowsTheStoredBalanceAndMultiplayerSaysItIsMissing) {
   EXPECT_EQ(text("Canvas/CoinBalance/CoinsText"), "1234");
   enter("MultiPlayer");
   EXPECT_EQ(text("Canvas/Notice/Heading"), "Multiplayer is not available");
+}
+
+// The back key steps toward the menu; there it asks before the game ends.
+TEST_F(FlowScenes, TheBackKeyStepsBackTowardTheMenuAndThereAsksToLeave) {
+  const std::pair<const char*, const char*> steps[] = {{"LevelSelection", "ThemeSelection"},
+                                                       {"ThemeSelection", "NewMenu"},
+                                                       {"Store", "NewMenu"},
+                                                       {"MultiPlayer", "NewMenu"}};
+  for (const auto& [from, to] : steps) {
+    enter(from);
+    backKey();
+    EXPECT_EQ(engine.scenes().currentSceneName(), "Loading") << from;
+    EXPECT_EQ(LevelProgress::loadLevelName, to) << from;
+    run(2.0f);
+    EXPECT_EQ(engine.scenes().currentSceneName(), to) << from;
+  }
+  enter("NewMenu");
+  backKey();
+  ASSERT_NE(eng::findObject("exitPopUp"), nullptr);
+  EXPECT_EQ(engine.scenes().currentSceneName(), "NewMenu");
+  backKey();
+  EXPECT_EQ(eng::findObject("exitPopUp"), nullptr) << "a second press closes it";
+  backKey();
+  press("ExitNoButton");
+  EXPECT_EQ(eng::findObject("exitPopUp"), nullptr);
+  EXPECT_FALSE(engine.quitRequested());
+  backKey();
+  press("ExitYesButton");
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(FlowScenes, TheLevelChoiceLeadsBackToTheArenas) {
+  enter("LevelSelection");
+  press("BackButton");
+  EXPECT_EQ(LevelProgress::loadLevelName, "ThemeSelection");
+}
+
+TEST_F(FlowScenes, MoreGamesAnswersWithANoteThatGoesAgain) {
+  enter("NewMenu");
+  EXPECT_EQ(eng::findObject("MoreGamesNotice"), nullptr);
+  press("MoreGamesButton");
+  EXPECT_NE(eng::findObject("MoreGamesNotice"), nullptr);
+  run(3.0f);
+  EXPECT_EQ(eng::findObject("MoreGamesNotice"), nullptr);
+}
+
+// A refused card shakes its lock and comes to rest where it stood, however
+// often it is pressed.
+TEST_F(FlowScenes, ALockedCardShakesAndSettles) {
+  engine.prefs().setInt("TotalUnlockedLevels", 1);
+  engine.prefs().setInt("SelectedTheme", 1);
+  enter("LevelSelection");
+  const float x = localX("Canvas/Levels/Level3Page/Level3Lock");
+  press("Level3Button");
+  run(0.1f);
+  EXPECT_NE(localX("Canvas/Levels/Level3Page/Level3Lock"), x);
+  press("Level3Button");
+  run(1.0f);
+  EXPECT_EQ(localX("Canvas/Levels/Level3Page/Level3Lock"), x);
+  EXPECT_EQ(engine.scenes().currentSceneName(), "LevelSelection");
+}
+
+TEST_F(FlowScenes, TheArrowsAreDimmedAtEitherEndOfTheStrip) {
+  enter("ThemeSelection");
+  run(0.2f);
+  EXPECT_FALSE(arrow("PrevButton"));
+  EXPECT_TRUE(arrow("NextButton"));
+  eng::findObject("Themes")->transform().setLocalPosition({-1000, 0, 0});
+  run(0.1f);
+  EXPECT_TRUE(arrow("PrevButton"));
+  EXPECT_TRUE(arrow("NextButton"));
+  eng::findObject("Themes")->transform().setLocalPosition({-3000, 0, 0});
+  run(0.1f);
+  EXPECT_TRUE(arrow("PrevButton"));
+  EXPECT_FALSE(arrow("NextButton"));
 }
 
 }  // namespace
