@@ -67,6 +67,7 @@ void ButtonActions::goTo(std::string_view scene) {
 }
 
 void ButtonActions::MenuPlay() {
+  StaticVariables::levelToShow.reset();
   GameConfigs::showAdIfAny("menu");
   if (!eng::prefs().hasKey(storedKeys::TotalUnlockedLevels)) eng::prefs().setInt(storedKeys::TotalUnlockedLevels, 1);
   goTo("ThemeSelection");

@@ -1,5 +1,7 @@
 #include "menus/buttons.h"
 
+#include <algorithm>
+
 #include "ads/game_configs.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -10,7 +12,9 @@
 #include "fight/ui_manager.h"
 #include "menus/button_actions.h"
 #include "menus/menu_manager.h"
+#include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
+#include "progress/static_variables.h"
 
 Buttons* Buttons::myScript = nullptr;
 
@@ -147,7 +151,11 @@ void Buttons::OnMoveRightDown() { nudgePlayer(moveStep); }
 
 void Buttons::OnMoveLeftDown() { nudgePlayer(-moveStep); }
 
+// The arena choice opens on the arena of the next level, and its level
+// choice on that level.
 void Buttons::LevelCompleteNext() {
+  if (GameManager* gm = GameManager::_instance)
+    StaticVariables::levelToShow = std::min(gm->playedLevel() + 1, levelTableSize - 1);
   GameConfigs::showAdIfAny("levelcomplete");
   ButtonActions::goTo("ThemeSelection");
 }
@@ -195,7 +203,14 @@ void Buttons::OnUpgradeSlection(int number) {
 
 void Buttons::OnCreditsClick() { toMenu(&MenuManager::OnCreditsClick); }
 
+// The level choice opens in the arena just fought, on the level fought.
 void Buttons::OnReplay() {
+  if (GameManager* gm = GameManager::_instance) {
+    const int level = gm->playedLevel();
+    StaticVariables::levelToShow = level;
+    StaticVariables::selectedThemeNumber = level / levelsPerTheme + 1;
+    eng::prefs().setInt(storedKeys::SelectedTheme, StaticVariables::selectedThemeNumber);
+  }
   GameConfigs::showAdIfAny("levelfail");
   ButtonActions::goTo("LevelSelection");
 }

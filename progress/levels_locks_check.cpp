@@ -1,10 +1,13 @@
 #include "progress/levels_locks_check.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/selection_strip.h"
+#include "progress/static_variables.h"
 
 // Level k of the chosen arena opens once the level before it is won.
 void LevelsLocksCheck::start() {
@@ -17,6 +20,12 @@ void LevelsLocksCheck::start() {
 
 // The page follows the newest open level's place within its arena, whatever
 // arena is being shown.
+// A level asked for by a result button is shown once, in its own arena.
 void LevelsLocksCheck::MoveLevels() {
-  selectionStrip::showNewestOpenLevel("Levels", [](int level) { return level % levelsPerTheme; });
+  auto levelPage = [](int level) { return level % levelsPerTheme; };
+  const std::optional<int> asked = std::exchange(StaticVariables::levelToShow, std::nullopt);
+  if (asked && *asked / levelsPerTheme + 1 == eng::prefs().getInt(storedKeys::SelectedTheme))
+    selectionStrip::showLevel("Levels", *asked, levelPage);
+  else
+    selectionStrip::showNewestOpenLevel("Levels", levelPage);
 }

@@ -35,7 +35,11 @@ void liftLocks(std::initializer_list<eng::Ref<eng::GameObject>*> locks, int firs
 void showNewestOpenLevel(const char* stripName, int (*pageOf)(int level)) {
   const int open = totalUnlockedLevels();
   if (open <= 0 || open > levelTableSize) return;
-  if (eng::GameObject* strip = eng::findObject(stripName)) slideTo(*strip, pageX(pageOf(open - 1)), 0.1f);
+  showLevel(stripName, open - 1, pageOf);
+}
+
+void showLevel(const char* stripName, int level, int (*pageOf)(int level)) {
+  if (eng::GameObject* strip = eng::findObject(stripName)) slideTo(*strip, pageX(pageOf(level)), 0.1f);
 }
 
 }  // namespace selectionStrip

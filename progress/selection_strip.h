@@ -31,5 +31,7 @@ void liftLocks(std::initializer_list<eng::Ref<eng::GameObject>*> locks, int firs
 // newest open level (numbered from 0), as a screen does when it opens;
 // stays put while no level, or more than all of them, count as open.
 void showNewestOpenLevel(const char* stripName, int (*pageOf)(int level));
+// The same for `level` (0..19), whatever is open.
+void showLevel(const char* stripName, int level, int (*pageOf)(int level));
 
 }  // namespace selectionStrip

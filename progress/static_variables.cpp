@@ -19,6 +19,7 @@ std::optional<std::string> StaticVariables::unlockedStrength;
 std::optional<std::string> StaticVariables::unlockedtattoos;
 std::optional<std::string> StaticVariables::unlockedJackets;
 std::optional<std::string> StaticVariables::tutoShown;
+std::optional<int> StaticVariables::levelToShow;
 
 const levelsData* StaticVariables::selectedLevelRecord() {
   if (!_levelsData || selectedLevel < 0 || selectedLevel >= static_cast<int>(_levelsData->size())) return nullptr;
@@ -47,4 +48,5 @@ void StaticVariables::reset() {
   unlockedtattoos.reset();
   unlockedJackets.reset();
   tutoShown.reset();
+  levelToShow.reset();
 }

@@ -30,6 +30,9 @@ struct StaticVariables {
   static std::optional<std::string> unlockedtattoos;
   static std::optional<std::string> unlockedJackets;
   static std::optional<std::string> tutoShown;
+  // The level (0..19) the next selection screens open on, asked for by the
+  // fight's result buttons; absent: the newest open level.
+  static std::optional<int> levelToShow;
 
   // The level record of selectedLevel, or nothing when the table is absent or
   // the index lies outside it.

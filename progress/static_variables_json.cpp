@@ -38,6 +38,7 @@ nlohmann::json staticVariablesJson() {
       {"unlockedGloues", optionalText(S::unlockedGloues)},
       {"unlockedStrength", optionalText(S::unlockedStrength)},
       {"unlockedtattoos", optionalText(S::unlockedtattoos)},
+      {"levelToShow", S::levelToShow ? nlohmann::json(*S::levelToShow) : nlohmann::json(nullptr)},
       {"unlockedJackets", optionalText(S::unlockedJackets)},
       {"tutoShown", optionalText(S::tutoShown)},
   };

@@ -2,6 +2,7 @@
 
 #include "progress/level_table.h"
 #include "progress/selection_strip.h"
+#include "progress/static_variables.h"
 
 // A theme's lock comes off one level before the theme can be chosen (at 5,
 // 10 and 15 open levels), so the player sees the next arena coming.
@@ -10,6 +11,12 @@ void ThemeLockCheck::start() {
   MoveThemes();
 }
 
+// Back from a fight the strip shows the arena of the level the result
+// button asked for.
 void ThemeLockCheck::MoveThemes() {
-  selectionStrip::showNewestOpenLevel("Themes", [](int level) { return level / levelsPerTheme; });
+  auto arenaPage = [](int level) { return level / levelsPerTheme; };
+  if (const std::optional<int> asked = StaticVariables::levelToShow)
+    selectionStrip::showLevel("Themes", *asked, arenaPage);
+  else
+    selectionStrip::showNewestOpenLevel("Themes", arenaPage);
 }

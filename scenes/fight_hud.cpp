@@ -154,8 +154,8 @@ void levelCompletePage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons)
   ui.levlCompTime = figure(page, parts.board, "Seconds", 0);
   ui.levelCompreward = figure(page, parts.board, "Reward", -40);
   ui.totalScoreVal = figure(page, parts.board, "Coins", -80);
-  pageButton(page, "CompleteReplayButton", -220, "REPLAY", buttons, "OnReplay", quiet);
-  pageButton(page, "CompleteNextButton", 0, "NEXT", buttons, "LevelCompleteNext", accent);
+  pageButton(page, "CompleteReplayButton", -220, "LEVELS", buttons, "OnReplay", quiet);
+  pageButton(page, "CompleteNextButton", 0, "ARENAS", buttons, "LevelCompleteNext", accent);
   pageButton(page, "CompleteMenuButton", 220, "MENU", buttons, "OnMenuClick", quiet);
   ui.levelComplete = page;
 }
@@ -172,7 +172,7 @@ void levelFailPage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
                              art::roundedPanel());
   view.setEnabled(false);
   page.viewRect = view.gameObject();
-  pageButton(page, "FailReplayButton", -120, "REPLAY", buttons, "OnReplay", accent);
+  pageButton(page, "FailReplayButton", -120, "LEVELS", buttons, "OnReplay", accent);
   pageButton(page, "FailMenuButton", 120, "MENU", buttons, "OnMenuClick", quiet);
   ui.levelFail = page;
 }

@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "fight/character_control.h"
 #include "menus/buttons.h"
+#include "progress/static_variables.h"
 #include "scenes/boot_scenes.h"
 #include "tests/fight/game_manager_fixture.h"
 
@@ -135,6 +136,29 @@ TEST_F(FightButtons, TheMoveButtonsNudgeTheFighterOnlyUnderItsOwnControl) {
   call("OnMoveLeftDown");
   call("OnMoveLeftUp");
   EXPECT_FLOAT_EQ(player.target.x, 0.9f);
+}
+
+// Both numberings of a level in arena 3 mean its second level (number 12).
+TEST_F(FightButtons, TheResultButtonsAskForTheLevelFoughtOrTheNext) {
+  struct Case {
+    int arena, selected;
+    const char* handler;
+    int shown, storedTheme;
+  };
+  const Case cases[] = {
+      {2, 1, "OnReplay", 11, 3},          {2, 11, "OnReplay", 11, 3},       {2, 1, "LevelCompleteNext", 12, 0},
+      {3, 4, "LevelCompleteNext", 19, 0},  // after the last level, the last again
+      {0, 4, "LevelCompleteNext", 5, 0},   // the next arena's first level
+  };
+  for (const Case& c : cases) {
+    engine.prefs().setInt("SelectedTheme", 0);
+    StaticVariables::selectedLevel = c.selected;
+    enterFight();
+    gm().arenaIndex = c.arena;
+    call(c.handler);
+    EXPECT_EQ(StaticVariables::levelToShow, c.shown) << c.handler << " " << c.arena << " " << c.selected;
+    EXPECT_EQ(engine.prefs().getInt("SelectedTheme"), c.storedTheme) << c.handler;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
 #include "progress/levels_locks_check.h"
+#include "progress/static_variables.h"
 #include "progress/theme_lock_check.h"
 
 namespace {
@@ -84,5 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{20, 5, {off, off, off, on, on, on, on}, -3000, -4000},
         // Beyond the last level nothing slides.
         LockCase{21, 1, {off, off, off, off, off, off, off}, -2500, -2500}));
+
+// Back from a fight the strips show the level asked for, once: the level
+// strip only in that level's own arena, and the next visit follows progress.
+TEST_F(Locks, AskedForLevelIsShownOnceInItsOwnArena) {
+  StaticVariables::levelToShow = 12;
+  enter(20, 3);
+  EXPECT_EQ(x("Themes"), -2000.0f);
+  EXPECT_EQ(x("Levels"), -2000.0f);
+  EXPECT_EQ(StaticVariables::levelToShow, std::nullopt);
+  StaticVariables::levelToShow = 12;
+  enter(20, 1);
+  EXPECT_EQ(x("Themes"), -2000.0f);
+  EXPECT_EQ(x("Levels"), -4000.0f) << "another arena shows the newest page";
+  enter(8, 1);
+  EXPECT_EQ(x("Themes"), -1000.0f);
+  EXPECT_EQ(x("Levels"), -2000.0f);
+}
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 TEST(StaticVariablesJson, AbsentValuesShowAsNullAndTheTableAsRecords) {
   StaticVariables::reset();
   nlohmann::json s = staticVariablesJson();
-  EXPECT_EQ(s.size(), 19u);
+  EXPECT_EQ(s.size(), 20u);
   EXPECT_TRUE(s["tutoShown"].is_null());
   EXPECT_TRUE(s["_levelsData"].is_null());
   StaticVariables::tutoShown = "false";
