@@ -19,6 +19,9 @@ constexpr int mostStripes = 64;
 // A roster fills each level from its markers; more than this is a typo, and
 // thousands would spend seconds and much memory building enemies.
 constexpr std::size_t mostMarkers = 32;
+// Each cloth is a texture drawn at start-up; a few per kind dress a roster.
+constexpr std::size_t mostCloths = 16;
+constexpr std::size_t mostListed = 32;  // weapons, camera poses
 constexpr double farthest = 1000.0;  // metres from the arena's origin
 constexpr double fullTurns = 3600.0;  // degrees either way
 
@@ -68,6 +71,7 @@ ClothSpec cloth(const ContentRecord& v) {
 }
 
 std::vector<ClothSpec> cloths(const ContentRecord& v) {
+  if (v.listSize() > mostCloths) v.fail("must list at most " + std::to_string(mostCloths) + " cloths");
   std::vector<ClothSpec> out;
   for (std::size_t i = 0; i < v.listSize(); ++i) out.push_back(cloth(v.item(i, "cloth " + std::to_string(i))));
   return out;
@@ -211,6 +215,7 @@ ArenaSpec arena(const ContentRecord& arenas, std::size_t index, const ArenaConte
   a.look = arenaLook(v.field("look"));
   const ContentRecord poses = v.field("cameraPoses");
   if (poses.listSize() == 0) poses.fail("must hold at least one pose");
+  if (poses.listSize() > mostListed) poses.fail("must hold at most " + std::to_string(mostListed) + " poses");
   for (std::size_t i = 0; i < poses.listSize(); ++i)
     a.cameraPoses.push_back(cameraPose(poses.record(i, "camera pose " + std::to_string(i))));
   a.templates = templates(v.field("templates"));
@@ -245,6 +250,7 @@ ArenaContent parseArenaContent(const json& doc, const std::string& fileName) {
   file.onlyFields({"weapons", "kinds", "arenas"});
   ArenaContent content;
   const ContentRecord weapons = file.field("weapons");
+  if (weapons.listSize() > mostListed) weapons.fail("must list at most " + std::to_string(mostListed) + " weapons");
   for (std::size_t i = 0; i < weapons.listSize(); ++i) {
     const ContentRecord weapon = weapons.item(i, "weapon " + std::to_string(i));
     std::string name = weapon.text();

@@ -28,7 +28,10 @@
 //   a marker: {"type", "fromRight", "withWeapon", "hitPower", "canGoBackFor",
 //            "y", "z", "waitTime", "selectedTexture", "selectedWeapon"}
 // Every field is required and unknown fields are errors, so a typo never
-// passes for a default. Levels and markers are numbered from 1 in messages.
+// passes for a default. Every number has a range (stripes 1 to 64, positions
+// within 1000 of the origin), and lists are short: at most 32 markers a
+// level, 16 cloths a kind, 32 weapons and camera poses. Levels and markers
+// are numbered from 1 in messages.
 
 // A striped or checked cloth, drawn at start-up.
 struct ClothSpec {

@@ -66,6 +66,8 @@ TEST(ArenaContent, ABadFieldStopsWithItsFileArenaLevelMarkerAndName) {
                                                             18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
                                                             33}),
        "level 1, field \"markers\": must hold at most 32 markers"},
+      {"/kinds/_enemy1/textures", nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}),
+       "kind \"_enemy1\", field \"textures\": must list at most 16 cloths"},
   };
   for (const Case& c : cases) {
     nlohmann::json doc = shipped();
