@@ -39,8 +39,8 @@ void leavePopUp(eng::Scene& scene, eng::GameObject& canvas) {
 
 FlashNote& note(eng::GameObject& canvas, std::string name, float y, std::string text) {
   eng::Image& panel =
-      kit::picture(canvas, std::move(name), kit::centred({640, 64}, {0, y}), {0.0f, 0.0f, 0.0f, 0.6f}, art::roundedPanel());
-  kit::label(panel.gameObject(), "Text", kit::whole(), std::move(text), 26);
+      kit::picture(canvas, std::move(name), kit::centred({640, 44}, {0, y}), {0.0f, 0.0f, 0.0f, 0.6f}, art::roundedPanel());
+  kit::label(panel.gameObject(), "Text", kit::whole(), std::move(text), 24);
   panel.gameObject().setActive(false);
   return panel.gameObject().addComponent<FlashNote>();
 }
@@ -60,7 +60,7 @@ void buildNewMenu(eng::Scene& scene) {
   kit::button(canvas, "StoreButton", kit::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, kit::quiet);
   kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
               {}, kit::quiet);
-  actions.moreGamesNote = note(canvas, "MoreGamesNotice", -270, "No other games yet: this one is all there is for now.");
+  actions.moreGamesNote = note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
   leavePopUp(scene, canvas);
 }
 
