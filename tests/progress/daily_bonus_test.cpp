@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/time/clock.h"
+#include "progress/daily_bonus_mark.h"
 #include "progress/daily_bonus_script.h"
 #include "progress/daily_bonus_ui_handler.h"
 
@@ -130,13 +131,26 @@ TEST_F(DailyBonus, FromTheSixthDayOnTheSixthDayPaysOnceADay) {
   EXPECT_EQ(coins(), 2000);
 }
 
-TEST_F(DailyBonus, AWaitingBonusIsKnownBeforeTheStageLoads) {
-  engine.clock().setToday(day("2026-06-01"));
-  EXPECT_TRUE(DailyBonusScript::bonusWaiting(day("2026-06-01")));
+// The badge on the way in, on a screen before the stage.
+TEST_F(DailyBonus, AWaitingBonusIsMarkedBeforeTheStageLoads) {
+  engine.scenes().registerScene("Title", [](eng::Scene& s) {
+    eng::GameObject& play = s.createObject("PlayButton");
+    play.addComponent<DailyBonusMark>().mark = &play.createChild("BonusMark");
+  });
+  const auto marked = [this](const char* iso) {
+    engine.clock().setToday(day(iso));
+    engine.scenes().loadScene("Title");
+    engine.step(1.0f / 60.0f);
+    engine.step(1.0f / 60.0f);
+    return eng::findObject("BonusMark") != nullptr;
+  };
+  EXPECT_TRUE(marked("2026-06-01"));
+  visit("2026-06-01");
+  EXPECT_TRUE(marked("2026-06-01"));
   visit("2026-06-01");
   handler->Claim(1);
-  EXPECT_FALSE(DailyBonusScript::bonusWaiting(day("2026-06-01")));
-  EXPECT_TRUE(DailyBonusScript::bonusWaiting(day("2026-06-02")));
+  EXPECT_FALSE(marked("2026-06-01"));
+  EXPECT_TRUE(marked("2026-06-02"));
 }
 
 }  // namespace
