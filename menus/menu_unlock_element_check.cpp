@@ -131,8 +131,13 @@ void MenuUnlockElementCheck::CheckUpdatesForCharacter() {
   if (category == upgradePageList::glouses) setActive(menu->FConnectBtn, signIn);
 }
 
+// The camera stays on the fighter; the store's back button returns here.
 void MenuUnlockElementCheck::OnStoreCall() {
-  if (MenuManager* menu = MenuManager::_instance) menu->onfromUpgradePage = true;
+  MenuManager* menu = MenuManager::_instance;
+  if (!menu) return;
+  MenuManager::hidePage(menu->upgradePage);
+  MenuManager::showPage(menu->storePage);
+  menu->onfromUpgradePage = true;
 }
 
 void MenuUnlockElementCheck::AsksharePopUp() { setActive(FreeCoinsShare_Page, true); }
