@@ -7,6 +7,7 @@
 #include "menus/menu_manager.h"
 #include "scenes/audio_builder.h"
 #include "scenes/menu_stage_parts.h"
+#include "scenes/menu_stage_shop.h"
 
 // The camera comes first, as the audio manager takes its effects source; the
 // pages come in drawing order, so the pop-ups lie over the pages.
@@ -25,6 +26,7 @@ void buildMenuStage(eng::Scene& scene) {
   buildLevelPage(stage);
   buildUpgradeFrame(stage);
   buildCoinText(stage);
+  buildDailyBonus(stage);
   buildExitPopUp(stage);
   buildStoryText(stage);
 }

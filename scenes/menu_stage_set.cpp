@@ -13,13 +13,13 @@
 #include "fight/enemy_enums.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_unlock_element_check.h"
-#include "progress/level_table.h"
 #include "scenes/arena_clips.h"
 #include "scenes/arena_effects.h"
 #include "scenes/arena_fighters.h"
 #include "scenes/arena_rig.h"
 #include "scenes/art.h"
 #include "scenes/menu_stage_parts.h"
+#include "scenes/menu_stage_shop.h"
 #include "scenes/wardrobe.h"
 
 namespace {
@@ -140,7 +140,7 @@ MenuManager& buildStageCamera(eng::Scene& scene) {
   cam.addComponent<eng::AudioSource>();
   cam.addComponent<eng::Animator>().controller = flyIn(view, ringYaw);
   MenuManager& manager = cam.addComponent<MenuManager>();
-  cam.addComponent<MenuUnlockElementCheck>().levels = sharedLevelTable();
+  stockCounter(cam.addComponent<MenuUnlockElementCheck>());
   return manager;
 }
 

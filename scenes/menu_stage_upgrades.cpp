@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "menus/menu_manager.h"
 #include "scenes/menu_stage_parts.h"
+#include "scenes/menu_stage_shop.h"
 #include "uianim/for_menu_animations.h"
 
 // The frame of the upgrade page: the board, the view area the items fill and
@@ -25,4 +26,5 @@ void buildUpgradeFrame(MenuStage& stage) {
   pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage,
              "OnUpgradePageHome");
   stage.manager.upgradePage = page;
+  buildUpgradeContents(stage, page);
 }

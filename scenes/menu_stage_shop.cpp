@@ -1,0 +1,142 @@
+#include "scenes/menu_stage_shop.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menus/buttons.h"
+#include "menus/menu_manager.h"
+#include "menus/menu_unlock_element_check.h"
+#include "progress/daily_bonus_script.h"
+#include "progress/daily_bonus_ui_handler.h"
+#include "progress/level_table.h"
+#include "progress/upgrade_catalog.h"
+#include "scenes/art.h"
+#include "scenes/menu_stage_parts.h"
+#include "scenes/wardrobe.h"
+#include "uianim/for_menu_animations.h"
+
+namespace {
+
+const glm::vec4 slot{0.12f, 0.14f, 0.28f, 0.95f};
+const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.6f};
+const glm::vec4 board{0.07f, 0.08f, 0.17f, 0.95f};
+
+std::vector<int> prices(upgradePageList category) {
+  std::vector<int> out;
+  for (const UpgradeItem& item : upgradeList(category)) out.push_back(item.price);
+  return out;
+}
+
+void buildItemPictures(MenuStage& stage, eng::GameObject& view) {
+  MenuManager& m = stage.manager;
+  m.jacketUpgrades = wardrobe::itemPictures(upgradePageList::jackets);
+  m.glouseUpgrades = wardrobe::itemPictures(upgradePageList::glouses);
+  m.bodyUpgrades = wardrobe::itemPictures(upgradePageList::strength);
+  m.tatooUpgrades = wardrobe::itemPictures(upgradePageList::tattoos);
+  for (int j = 0; j < itemsPerCategory; ++j) {
+    const glm::vec2 at{-200.0f + 100.0f * static_cast<float>(j), -10.0f};
+    kit::picture(view, "ItemSlot" + std::to_string(j), kit::pinned({0.5f, 1}, {92, 92}, at), slot, art::roundedPanel());
+    eng::Image& picture = kit::image(view, "upgradeElement" + std::to_string(j),
+                                     kit::pinned({0.5f, 1}, {76, 76}, at - glm::vec2{0, 8}), kit::white,
+                                     m.tatooUpgrades[static_cast<std::size_t>(j)]);
+    picture.gameObject().addComponent<eng::Button>().bindClick(stage.buttons, "OnUpgradeSlection", j);
+    m.upgradeElements.emplace_back(&picture);
+  }
+}
+
+void buildLevelBarAndPrice(MenuStage& stage, eng::GameObject& view) {
+  MenuManager& m = stage.manager;
+  kit::picture(view, "upgradeFillBack", kit::centred({440, 20}, {0, 50}), slot, art::roundedPanel());
+  eng::Image& fill = kit::picture(view, "upgradeFill", kit::centred({440, 20}, {0, 50}), kit::accent, art::roundedPanel());
+  fill.type = eng::Image::Type::filled;
+  fill.fillMethod = eng::Image::FillMethod::horizontal;
+  fill.setFillAmount(0.4f);
+  m.upgradeFill = fill;
+  m.upgradeName = kit::label(view, "upgradeName", kit::centred({460, 40}, {0, 12}), "", 30);
+  m.upgradeName->bold = true;
+  kit::picture(view, "CostCoin", kit::centred({36, 36}, {-150, -30}), kit::gold, art::coin());
+  m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({420, 40}, {20, -30}), "", 26, kit::gold);
+}
+
+// The buy panel and the equip control share the bottom; the connect
+// control stands beside the panel, so it shows whatever the panel does.
+void buildControls(MenuStage& stage, eng::GameObject& view) {
+  MenuManager& m = stage.manager;
+  MenuUnlockElementCheck& counter = *m.gameObject().getComponent<MenuUnlockElementCheck>();
+  const kit::Place bottom = kit::pinned({0.5f, 0}, {240, 64}, {0, 10});
+  eng::GameObject& panel = kit::group(view, "upgradeBtn", bottom);
+  m.upgradeBtn = panel;
+  m.Btn_Buy = kit::button(panel, "Btn_Buy", kit::whole(), "BUY", counter, "OnUpgradeBuyButton").gameObject();
+  eng::Button& connect = kit::button(view, "FConnectBtn", bottom, "NO SIGN-IN", counter, "CheckUpdatesForCharacter",
+                                     {}, kit::quiet);
+  connect.interactable = false;
+  m.FConnectBtn = connect.gameObject();
+  eng::Button& equip = kit::button(view, "equipBtn", bottom, "", counter, "SetEquipButton", {}, kit::quiet);
+  m.equipText = kit::label(equip.gameObject(), "equipText", kit::whole(), "Equip", 28);
+  m.equipBtn = equip.gameObject();
+  m.FConnectBtn->setActive(false);
+  m.equipBtn->setActive(false);
+}
+
+eng::Image& dayTile(eng::GameObject& row, DailyBonusUIHandler& bonus, int day) {
+  const glm::vec2 at{-325.0f + 130.0f * static_cast<float>(day - 1), -10.0f};
+  eng::Image& highlight = kit::picture(row, "HighLight" + std::to_string(day), kit::centred({124, 174}, at), kit::gold,
+                                       art::roundedPanel());
+  highlight.gameObject().setActive(false);
+  bonus._HighLight.emplace_back(&highlight);
+  eng::Image& tile = kit::picture(row, "Day" + std::to_string(day), kit::centred({112, 162}, at), slot,
+                                  art::roundedPanel());
+  kit::label(tile.gameObject(), "Day", kit::pinned({0.5f, 1}, {110, 36}, {0, -8}), "DAY " + std::to_string(day), 24);
+  kit::picture(tile.gameObject(), "Coin", kit::centred({44, 44}, {0, 12}), kit::gold, art::coin());
+  kit::label(tile.gameObject(), "Coins", kit::centred({110, 30}, {0, -26}),
+             std::to_string(DailyBonusUIHandler::rewardFor(day)), 24, kit::gold);
+  return tile;
+}
+
+}  // namespace
+
+void stockCounter(MenuUnlockElementCheck& counter) {
+  counter.levels = sharedLevelTable();
+  counter.jacketCosts = prices(upgradePageList::jackets);
+  counter.glousesCosts = prices(upgradePageList::glouses);
+  counter.strengthCosts = prices(upgradePageList::strength);
+  counter.tatooCosts = prices(upgradePageList::tattoos);
+}
+
+void buildUpgradeContents(MenuStage& stage, ForMenuAnimations& page) {
+  eng::GameObject& view = *page.viewRect;
+  buildItemPictures(stage, view);
+  buildLevelBarAndPrice(stage, view);
+  buildControls(stage, view);
+}
+
+// Each day has its claim control over its tile; only today's shows, and the
+// highlight marks the day to come back for.
+void buildDailyBonus(MenuStage& stage) {
+  stage.scene.createObject("DailyBonusScript").addComponent<DailyBonusScript>();
+  eng::Image& root = kit::image(stage.canvas, "_dailyBonus", kit::whole(), shade);
+  DailyBonusUIHandler& bonus = root.gameObject().addComponent<DailyBonusUIHandler>();
+  bonus._dailyBonus = root;
+  eng::Image& panel = kit::picture(root.gameObject(), "Board", kit::centred({860, 420}), board, art::roundedPanel());
+  eng::GameObject& p = panel.gameObject();
+  kit::label(p, "Heading", kit::pinned({0.5f, 1}, {800, 64}, {0, -20}), "DAILY BONUS", 44, kit::accent).bold = true;
+  kit::label(p, "Body", kit::pinned({0.5f, 1}, {800, 34}, {0, -78}), "Come back tomorrow for more.", 24, kit::muted);
+  for (int day = 1; day <= DailyBonusUIHandler::dayCount; ++day) {
+    eng::Image& tile = dayTile(p, bonus, day);
+    eng::Image& claim = kit::picture(tile.gameObject(), "ClaimDay" + std::to_string(day), kit::whole(), kit::accent,
+                                     art::roundedPanel());
+    kit::label(claim.gameObject(), "Day", kit::pinned({0.5f, 1}, {110, 36}, {0, -8}), "TODAY", 24).bold = true;
+    kit::label(claim.gameObject(), "Coins", kit::centred({110, 30}, {0, 12}),
+               std::to_string(DailyBonusUIHandler::rewardFor(day)), 28);
+    kit::button(claim.gameObject(), "Claim", kit::pinned({0.5f, 0}, {96, 44}, {0, 10}), "CLAIM", bonus, "Claim", day,
+                kit::quiet);
+    bonus._ButtonImg.emplace_back(&claim);
+  }
+  bonus.claimedText = kit::label(p, "claimedText", kit::pinned({0.5f, 0}, {500, 34}, {-120, 34}), "", 26, kit::gold);
+  kit::button(p, "CloseBonus", kit::pinned({0.5f, 0}, {180, 60}, {250, 24}), "CLOSE", bonus, "OnCloseBonus");
+}
