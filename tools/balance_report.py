@@ -109,12 +109,16 @@ def menu_page(state):
 MENU = ["--scene", "Menu", "--pref-str", "IntroTextShown=true"]
 
 
+def shown(state, name):
+    return any(o["active"] for o in state["objects"] if o["path"].split("/")[-1] == name)
+
+
 def menu_ready_time(binary, store):
     """Loop time at which the menu stage shows its menu page and runs at full speed."""
     times = list(range(2, 61, 2))
     states = run_game(binary, store, MENU + ["--seconds", "60.5"], [f"{t} state" for t in times])
     for t, s in zip(times, states):
-        if menu_page(s) == "Menu" and s["timeScale"] > 0.5:
+        if menu_page(s) == "Menu" and shown(s, "menuPage") and s["timeScale"] > 0.5:
             return t
     raise SystemExit("campaign: the menu page never showed")
 
