@@ -115,10 +115,15 @@ std::shared_ptr<const eng::Sprite> roundedPanel() {
   static const auto s = [] {
     auto made = std::make_shared<eng::Sprite>();
     made->name = "panel";
-    made->texture = draw("panel", 256, [](float x, float y) {
-      const float d = roundedBox(x, y, {0.5f, 0.5f}, {0.495f, 0.495f}, 0.08f);
-      const float rim = std::clamp(1.0f + d / 0.03f, 0.0f, 1.0f);
-      return Ink{(0.86f + 0.14f * y) * (1.0f - 0.2f * rim), edge(d, 1.5f / 256)};
+    // Little more than the four corners: the stretched middle is only a few
+    // texels, so no size of panel ever shrinks it. (Shrunk, its mip levels
+    // bled the edge sideways into tabs beside every button.) The outer
+    // texels are clear, so a stretched edge ends where its corners end.
+    constexpr float size = 64.0f;
+    made->texture = draw("panel", static_cast<int>(size), [](float x, float y) {
+      const float d = roundedBox(x, y, {0.5f, 0.5f}, glm::vec2(0.5f - 1.5f / size), 20.0f / size);
+      const float rim = std::clamp(1.0f + d / (7.5f / size), 0.0f, 1.0f);
+      return Ink{(0.86f + 0.14f * y) * (1.0f - 0.2f * rim), edge(d, 1.5f / size)};
     });
     made->border = glm::vec4(28.0f);
     return std::shared_ptr<const eng::Sprite>(made);
