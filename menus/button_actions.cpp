@@ -41,6 +41,7 @@ void shakeLock(const std::string& lockName) {
 
 void ButtonActions::bindMethods(eng::Methods<ButtonActions>& m) {
   m.add("MenuPlay", &ButtonActions::MenuPlay);
+  m.add("MenuStage", &ButtonActions::MenuStage);
   m.add("MoreGames", &ButtonActions::MoreGames);
   m.add("Store", &ButtonActions::Store);
   m.add("Home", &ButtonActions::Home);
@@ -72,6 +73,8 @@ void ButtonActions::MenuPlay() {
   if (!eng::prefs().hasKey(storedKeys::TotalUnlockedLevels)) eng::prefs().setInt(storedKeys::TotalUnlockedLevels, 1);
   goTo("ThemeSelection");
 }
+
+void ButtonActions::MenuStage() { goTo("Menu"); }
 
 void ButtonActions::MoreGames() {
   if (GameConfigs::mee) GameConfigs::mee->moreGames();

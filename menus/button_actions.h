@@ -14,6 +14,8 @@ class ButtonActions : public eng::Behaviour<ButtonActions> {
   eng::Ref<FlashNote> moreGamesNote;  // the menu's answer to "MORE GAMES"
 
   void MenuPlay();
+  // To the 3D menu stage, where the fighter stands, gears up and picks a fight.
+  void MenuStage();
   void MoreGames();
   void Store();
   void Home();

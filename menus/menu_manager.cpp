@@ -21,6 +21,7 @@
 #include "progress/static_variables.h"
 #include "progress/stored_digit.h"
 #include "progress/upgrade_catalog.h"
+#include "uianim/menu_stage_hooks.h"
 
 MenuManager* MenuManager::_instance = nullptr;
 bool MenuManager::gotoLevelSelction = false;
@@ -90,19 +91,28 @@ void MenuManager::bindMethods(eng::Methods<MenuManager>& m) {
   m.add("AfterTheme3", &MenuManager::AfterTheme3);
 }
 
+// The pages and the menu fighter report to the registered controller.
 void MenuManager::onEnable() {
-  if (!_instance) _instance = this;
+  if (_instance) return;
+  _instance = this;
+  MenuStageHooks::pageShown = [](Pages page) {
+    if (_instance) _instance->_currentPage = page;
+  };
+  MenuStageHooks::hitParticles = [] {
+    if (_instance) _instance->HitParticles();
+  };
 }
 
 void MenuManager::onDisable() {
-  if (_instance == this) _instance = nullptr;
+  if (_instance != this) return;
+  _instance = nullptr;
+  MenuStageHooks::clear();
 }
 
 void MenuManager::showPage(const eng::Ref<ForMenuAnimations>& page) {
   if (!page) return;
   page->gameObject().setActive(true);
   page->PlayAnimations(false);
-  if (_instance) _instance->_currentPage = page->_page;
 }
 
 void MenuManager::hidePage(const eng::Ref<ForMenuAnimations>& page) {
@@ -225,8 +235,12 @@ void MenuManager::update() {
   StaticVariables::totalScore = eng::prefs().getInt(prefKey(playerprefsStrings::totalScore));
   setText(totalScore, std::to_string(StaticVariables::totalScore));
   if (increase && !(storyUi && storyUi->activeInHierarchy())) {
+    // The speed left over from the glide must not carry the game past normal
+    // speed once the story's button has set it there.
     eng::Time& time = eng::time();
-    time.setTimeScale(eng::smoothDamp(time.timeScale(), 1.0f, tVelocity, 1.0f, time.deltaTime()));
+    const float scale = eng::smoothDamp(time.timeScale(), 1.0f, tVelocity, 1.0f, time.deltaTime());
+    if (scale >= 1.0f) tVelocity = 0.0f;
+    time.setTimeScale(std::min(scale, 1.0f));
   }
 }
 

@@ -61,6 +61,8 @@ void buildNewMenu(eng::Scene& scene) {
   kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
               {}, kit::quiet);
   actions.moreGamesNote = note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
+  kit::button(canvas, "MenuStageButton", kit::pinned({0, 1}, {260, 72}, {24, -24}), "MY FIGHTER", actions, "MenuStage",
+              {}, kit::quiet);
   leavePopUp(scene, canvas);
 }
 

@@ -21,6 +21,7 @@
 #include "scenes/menu_stage_parts.h"
 #include "scenes/menu_stage_shop.h"
 #include "scenes/wardrobe.h"
+#include "uianim/menu_character.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ namespace {
 constexpr float roofY = 30.0f;
 const glm::vec3 stand{-2.29f, roofY, 16.5f};
 constexpr float standYaw = 338.89f;
+const glm::vec3 crateTop{-0.9f, roofY + 0.9f, 15.1f};
 // The opponent comes running from the far corner of the roof to its mark.
 const glm::vec3 opponentStart{-6.9f, 29.879f, 21.9f};
 constexpr float opponentYaw = 139.3f;
@@ -167,14 +169,20 @@ void buildStageMarkers(eng::Scene& scene, MenuManager& manager) {
 }
 
 void buildStageFighters(eng::Scene& scene, MenuManager& manager) {
-  eng::GameObject& spot = scene.createObject("FighterSpot");
-  spot.transform().setPosition(stand);
-  spot.transform().setEulerAngles({0.0f, standYaw, 0.0f});
-  eng::GameObject& fighter = spot.createChild("Player");
+  // The fighter waits on a crate beside the stand and jumps down onto it.
+  eng::GameObject& set = *scene.find("Set");
+  auto wood = rig::material("StageCrate", rgb(0.55f, 0.38f, 0.2f));
+  wood->mainTexture = art::pattern("StageCratePlanks", rgb(0.55f, 0.38f, 0.2f), rgb(0.38f, 0.25f, 0.12f), 5, false);
+  rig::mesh(set, "Crate", eng::Primitive::cube, crateTop - glm::vec3{0, 0.45f, 0}, glm::vec3{0.9f}, wood);
+  eng::GameObject& crate = scene.createObject("FighterSpot");
+  crate.transform().setPosition(crateTop);
+  crate.transform().setEulerAngles({0.0f, standYaw, 0.0f});
+  eng::GameObject& fighter = crate.createChild("Player");
   const wardrobe::Fighter figure = wardrobe::buildPlayerFigure(fighter, 0.0f);
   if (auto* counter = manager.gameObject().getComponent<MenuUnlockElementCheck>()) wardrobe::wire(*counter, figure);
+  fighter.addComponent<MenuCharacter>();
   auto& moves = fighter.addComponent<eng::Animator>();
-  moves.controller = clips::menuFighterController({}, {});
+  moves.controller = clips::menuFighterController({"Onjump"}, {"HitParticleOnFlipHit"});
   manager.player = moves;
 
   eng::GameObject& opponent = scene.createObject("Opponent");

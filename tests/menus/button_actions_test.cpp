@@ -82,12 +82,15 @@ TEST_F(Actions, AsksForTheAdvertisementsOfItsPlacementsAndNothingMore) {
             (std::vector<std::string>{"ad menu", "ad levelselection", "more games", "ad levelselection"}));
 }
 
-TEST_F(Actions, HomeAndStoreGoThroughTheLoadingScreen) {
+TEST_F(Actions, HomeStoreAndTheMenuStageGoThroughTheLoadingScreen) {
   actions->Home();
   EXPECT_EQ(destination(), "NewMenu");
   enterScreen();
   actions->Store();
   EXPECT_EQ(destination(), "Store");
+  enterScreen();
+  actions->MenuStage();
+  EXPECT_EQ(destination(), "Menu");
 }
 
 struct ArenaCase {

@@ -73,7 +73,7 @@ TEST_F(FlowScenes, EveryButtonCallsTheHandlerItsNameSays) {
   const std::vector<std::pair<std::string, Wiring>> expected{
       {"NewMenu",
        {{"PlayButton", "MenuPlay"}, {"StoreButton", "Store"}, {"MoreGamesButton", "MoreGames"},
-        {"ExitYesButton", "OnExitYes"}, {"ExitNoButton", "OnExitNo"}}},
+        {"ExitYesButton", "OnExitYes"}, {"ExitNoButton", "OnExitNo"}, {"MenuStageButton", "MenuStage"}}},
       {"ThemeSelection",
        {{"HomeButton", "Home"}, {"PrevButton", "ThemeSelPrev"}, {"NextButton", "ThemeSelNext"},
         {"Theme1Button", "Theme1Sel"}, {"Theme2Button", "Theme2Sel"}, {"Theme3Button", "Theme3Sel"},

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/buttons.h"
+#include "menus/level_progress.h"
+#include "menus/menu_manager.h"
+#include "progress/player_prefs_strings.h"
+#include "progress/static_variables.h"
+#include "progress/unlock_setter.h"
+#include "scenes/game_content.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+constexpr float frame = 1.0f / 60.0f;
+
+// The real menu stage on a fresh store. Most cases come back to it later in
+// the run, so the intro is over and the menu page shows at once.
+class Stage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StaticVariables::reset();
+    LevelProgress::loadLevelName.reset();
+    MenuManager::gotoLevelSelction = MenuManager::gotoUpgradePage = MenuManager::gotostore = false;
+    loadGameContent(contentDirectory());
+    registerGameScenes(engine.scenes());
+    UnlockSetter::applyFirstRunValues();
+    UnlockSetter::loadStoredValues();
+  }
+  void enter(bool laterVisit = true) {
+    StaticVariables::introShown = laterVisit;
+    engine.scenes().loadScene("Menu");
+    engine.switchTo(engine.scenes().advance());
+    run(1.0f);
+  }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += frame) engine.step(frame);
+  }
+  void backKey() {
+    engine.input().keyPressed(eng::Key::Escape);
+    run(1.0f);
+  }
+  MenuManager& menu() { return *MenuManager::_instance; }
+  nlohmann::json described() {
+    nlohmann::json out;
+    menu().describe(out);
+    return out;
+  }
+  std::string page() { return described()["_currentPage"]; }
+  std::string target() { return menu().target ? menu().target->name() : ""; }
+  static bool shown(const char* name) {
+    const eng::GameObject* o = eng::activeScene().find(name, true);
+    return o && o->activeInHierarchy();
+  }
+  static bool usable(const eng::Ref<eng::Button>& b) { return b->interactable; }
+  Buttons& buttons() { return *eng::activeScene().find("Buttons")->getComponent<Buttons>(); }
+
+  eng::Engine engine;
+};
+
+TEST_F(Stage, EachPageLeadsWhereItsButtonsAndTheBackKeySay) {
+  struct Case {
+    const char* path;
+    std::function<void(MenuManager&)> go;
+    const char* page;
+    const char* pageObject;
+    const char* camera;
+    const char* backPage;
+    const char* backCamera;
+  };
+  const Case cases[] = {
+      {"settings", [](MenuManager& m) { m.OnSettingsClick(); }, "Settings", "Canvas/settingsPage", "settingBtnTarget",
+       "Menu", "defaultTarget"},
+      {"store", [](MenuManager& m) { m.OnStoreClick(); }, "Store", "Canvas/storePage", "storeBtTargt", "Menu",
+       "defaultTarget"},
+      {"arenas", [](MenuManager& m) { m.OnPlayClick(); }, "ThemeSelection", "Canvas/themeSelctionPage",
+       "playBtnTarget", "Menu", "defaultTarget"},
+      {"levels",
+       [](MenuManager& m) {
+         m.OnPlayClick();
+         m.OnTheme(0);
+       },
+       "LevlSelection", "Canvas/levelSelPage", "playBtnTarget", "ThemeSelection", "playBtnTarget"},
+      {"upgrades",
+       [](MenuManager& m) {
+         m.OnPlayClick();
+         m.OnTheme(0);
+         m.OnUpgradePageClick();
+       },
+       "Upgrades", "Canvas/upgradePage", "upgradeTarget", "Menu", "defaultTarget"},
+  };
+  for (const Case& c : cases) {
+    enter();
+    c.go(menu());
+    run(1.5f);
+    EXPECT_EQ(page(), c.page) << c.path;
+    EXPECT_TRUE(shown(c.pageObject)) << c.path;
+    EXPECT_FALSE(shown("Canvas/menuPage")) << c.path;
+    EXPECT_EQ(target(), c.camera) << c.path;
+    backKey();
+    EXPECT_EQ(page(), c.backPage) << c.path;
+    EXPECT_FALSE(shown(c.pageObject)) << c.path;
+    EXPECT_EQ(target(), c.backCamera) << c.path;
+  }
+}
+
+TEST_F(Stage, TheBackKeyOnTheMenuAsksBeforeTheGameEnds) {
+  enter();
+  backKey();
+  EXPECT_TRUE(shown("Canvas/exitPopUp"));
+  EXPECT_FALSE(shown("Canvas/menuPage"));
+  buttons().OnCloseExitPopUp();
+  run(1.0f);
+  EXPECT_FALSE(shown("Canvas/exitPopUp"));
+  EXPECT_TRUE(shown("Canvas/menuPage"));
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+  EXPECT_FALSE(engine.quitRequested());
+  backKey();
+  buttons().OnExitYesClick();
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+// Arena and level choice by the number of open levels, damaged counts
+// included: a store may hold anything.
+TEST_F(Stage, TheArenaAndLevelOpenedFollowTheOpenLevels) {
+  struct Case {
+    int unlocked;
+    int theme;
+    int card;  // opened by play
+    int selected;
+    const char* number;
+    bool pre, next;
+    bool secondArenaLocked;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, "1", false, false, true},   {6, 1, 1, 5, "1", false, false, false},
+      {10, 1, 1, 9, "5", true, false, false},  {12, 0, 2, 0, "1", false, true, false},
+      {12, 2, 2, 11, "2", true, false, false}, {20, 3, 3, 19, "5", true, false, false},
+      {99, 3, 3, 19, "5", true, false, false}, {-4, 0, 0, 0, "1", false, false, true},
+  };
+  for (const Case& c : cases) {
+    StaticVariables::unlockedLevels = c.unlocked;
+    enter();
+    menu().OnPlayClick();
+    EXPECT_EQ(described()["displayingTheme"], c.card) << c.unlocked;
+    EXPECT_EQ(usable(menu().preTheme), c.card != 0) << c.unlocked;
+    EXPECT_EQ(usable(menu().nextTheme), c.card != 3) << c.unlocked;
+    EXPECT_EQ(shown("Canvas/themeSelctionPage/viewRect/scrollVal/Theme2/LockCover"), c.secondArenaLocked) << c.unlocked;
+    menu().OnTheme(c.theme);
+    EXPECT_EQ(StaticVariables::selectedLevel, c.selected) << c.unlocked << " arena " << c.theme;
+    EXPECT_EQ(menu().levelNo->text, c.number) << c.unlocked << " arena " << c.theme;
+    EXPECT_EQ(usable(menu().preLevel), c.pre) << c.unlocked << " arena " << c.theme;
+    EXPECT_EQ(usable(menu().nextLevel), c.next) << c.unlocked << " arena " << c.theme;
+    EXPECT_TRUE(usable(menu().playFromLevelSel));
+  }
+}
+
+TEST_F(Stage, LockedArenasAndLevelsStayClosed) {
+  StaticVariables::unlockedLevels = 7;
+  enter();
+  menu().OnPlayClick();
+  menu().OnTheme(2);
+  run(1.0f);
+  EXPECT_EQ(page(), "ThemeSelection");
+  menu().OnTheme(1);
+  EXPECT_EQ(StaticVariables::selectedLevel, 6);
+  menu().OnLevels(2);
+  EXPECT_EQ(StaticVariables::selectedLevel, 6) << "level 8 is not open";
+  menu().OnLevels(0);
+  EXPECT_EQ(StaticVariables::selectedLevel, 5);
+  menu().OnLevelNextButton();
+  menu().OnLevelNextButton();
+  EXPECT_EQ(StaticVariables::selectedLevel, 6);
+}
+
+// A star digit outside 0 to 3 is a damaged store: it never lights more than three.
+TEST_F(Stage, TheStarsShowTheDigitOfTheLevel) {
+  const struct {
+    char digit;
+    int lit;
+  } cases[] = {{'0', 0}, {'2', 2}, {'3', 3}, {'9', 3}, {'x', 0}};
+  for (const auto& c : cases) {
+    StaticVariables::unlockedLevels = 1;
+    StaticVariables::unlockedStars = std::string(1, c.digit) + std::string(19, '0');
+    enter();
+    menu().OnPlayClick();
+    menu().OnTheme(0);
+    int lit = 0;
+    for (const auto& star : menu().stars) lit += star->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(lit, c.lit) << c.digit;
+  }
+}
+
+TEST_F(Stage, AReturnToTheLevelsNeverOpensALockedLevel) {
+  const struct {
+    int selected, expected;
+  } cases[] = {{3, 4}, {6, 6}};
+  for (const auto& c : cases) {
+    StaticVariables::unlockedLevels = 7;
+    StaticVariables::selectedLevel = c.selected;
+    MenuManager::gotoLevelSelction = true;
+    enter();
+    EXPECT_EQ(StaticVariables::selectedLevel, c.expected) << c.selected;
+    EXPECT_EQ(page(), "LevlSelection") << c.selected;
+    EXPECT_FALSE(MenuManager::gotoLevelSelction);
+  }
+}
+
+TEST_F(Stage, APageShownAgainWhileItsHideIsPendingStaysShown) {
+  enter();
+  menu().OnSettingsClick();
+  run(0.3f);
+  menu().OnSettingsHomeClick();
+  run(0.3f);
+  menu().OnSettingsClick();
+  run(1.5f);
+  EXPECT_TRUE(shown("Canvas/settingsPage"));
+  EXPECT_FALSE(shown("Canvas/menuPage"));
+  EXPECT_EQ(page(), "Settings");
+}
+
+// The credits fade in, stay and fade out; a press meanwhile is ignored
+// until the fade-out begins.
+TEST_F(Stage, ASecondCreditsPressWaitsForTheFadeOut) {
+  enter();
+  menu().OnSettingsClick();
+  run(1.0f);
+  auto alpha = [&] { return menu().CreditText->color.a; };
+  menu().OnCreditsClick();
+  run(1.0f);
+  EXPECT_NEAR(alpha(), 1.0f, 1e-3);
+  menu().OnCreditsClick();
+  run(0.1f);
+  EXPECT_NEAR(alpha(), 1.0f, 1e-3) << "the second press started another fade-in";
+  run(0.95f);
+  EXPECT_NEAR(alpha(), 0.0f, 1e-3);
+  menu().OnCreditsClick();
+  run(0.25f);
+  EXPECT_GT(alpha(), 0.3f) << "a press after the fade-out began is taken";
+}
+
+TEST_F(Stage, TheStoreHomeButtonForgetsTheUpgradePage) {
+  enter();
+  menu().OnStoreClick();
+  menu().onfromUpgradePage = true;
+  menu().OnStoreHomeClick();
+  EXPECT_FALSE(menu().onfromUpgradePage);
+  run(1.0f);
+  menu().OnStoreClick();
+  menu().OnStoreBack();
+  run(1.5f);
+  EXPECT_EQ(page(), "Menu");
+}
+
+TEST_F(Stage, TheFirstVisitEndsInTheStoryWithTimeFrozen) {
+  engine.prefs().deleteKey(prefKey(playerprefsStrings::BestScore));
+  enter(false);
+  run(20.0f);
+  EXPECT_TRUE(shown("Canvas/storyUi"));
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  EXPECT_EQ(engine.prefs().getString(storedKeys::IntroTextShown), "true");
+  EXPECT_TRUE(engine.prefs().hasKey(prefKey(playerprefsStrings::BestScore)));
+  EXPECT_TRUE(StaticVariables::introShown);
+  buttons().OnStoryNextClicked();
+  run(1.0f);
+  EXPECT_FALSE(shown("Canvas/storyUi"));
+  EXPECT_TRUE(shown("Canvas/menuPage"));
+  EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+TEST_F(Stage, ALaterVisitStartsWithTheFighterOnTheStand) {
+  enter();
+  const eng::Transform& fighter = menu().player->gameObject().transform();
+  EXPECT_NEAR(fighter.position().x, -2.29f, 1e-4);
+  EXPECT_NEAR(fighter.position().y, 30.0f, 1e-4);
+  EXPECT_NEAR(fighter.position().z, 16.5f, 1e-4);
+  EXPECT_NEAR(fighter.eulerAngles().y, 338.89f, 1e-2);
+  EXPECT_FALSE(menu().enemy->gameObject().activeInHierarchy());
+  EXPECT_TRUE(shown("Canvas/menuPage"));
+  EXPECT_EQ(page(), "Menu");
+}
+
+}  // namespace
