@@ -20,6 +20,13 @@ function(game_tests name)
   if(NOT sources)
     return()
   endif()
+  # The browser build links one program of every folder's tests: each wasm
+  # link of the game is slow, and node runs the one program.
+  if(EMSCRIPTEN)
+    set_property(GLOBAL APPEND PROPERTY web_test_sources ${sources})
+    set_property(GLOBAL APPEND PROPERTY web_test_deps ${ARG_DEPS})
+    return()
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

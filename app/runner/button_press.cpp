@@ -1,10 +1,11 @@
 #include "app/runner/button_press.h"
 
-#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -22,10 +23,8 @@ std::string argumentText(const eng::Button::Argument& a) {
 
 template <class T>
 bool parsesAs(const std::string& text, T want) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && value == want;
+  const std::optional<T> value = eng::parseNumber<T>(text);
+  return value && *value == want;
 }
 
 bool passes(const eng::Button::Argument& a, const std::string& text) {

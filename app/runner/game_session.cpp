@@ -54,7 +54,8 @@ void GameSession::setUpGame(eng::Engine& engine) {
   registerGameScenes(engine.scenes());
 }
 
-GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio, const Setup& setup)
+GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio, const Setup& setup,
+                         std::unique_ptr<eng::PrefStore> prefs)
     : options_(options), stateOut_(&std::cout) {
   // A session is a launch: the shared state starts empty each time.
   StaticVariables::reset();
@@ -68,7 +69,7 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBa
   config.seed = options_.seed;
   config.screenWidth = options_.width;
   config.screenHeight = options_.height;
-  config.prefs = eng::openPrefStore(options_.prefs, std::cerr);
+  config.prefs = prefs ? std::move(prefs) : eng::openPrefStore(options_.prefs, std::cerr);
   config.audioBackend = std::move(audio);
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   if (options_.today) engine_->clock().setToday(*options_.today);

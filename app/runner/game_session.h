@@ -13,6 +13,7 @@
 #include "app/runner/script.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
 #include "fight/player_bot.h"
 
 class SessionRecorder;
@@ -34,8 +35,9 @@ class GameSession {
   // Throws UsageError for a bad script or an unknown --scene, and
   // std::runtime_error when content, stored progress or the recording to
   // replay cannot be read.
+  // `prefs`, when given, is the front-end's own store in place of --prefs.
   explicit GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio = nullptr,
-                       const Setup& setup = setUpGame);
+                       const Setup& setup = setUpGame, std::unique_ptr<eng::PrefStore> prefs = nullptr);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
   ~GameSession();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/prefs/pref_store.h"
+
+// The player's store in the page: SQLite in a folder that the browser keeps
+// in IndexedDB. A write reaches the SQLite file at once and IndexedDB when the
+// sync that every write starts has finished.
+class SyncedPrefStore : public eng::PrefStore {
+ public:
+  explicit SyncedPrefStore(std::unique_ptr<eng::PrefStore> inner) : inner_(std::move(inner)) {}
+
+  int getInt(std::string_view key, int defaultValue) const override { return inner_->getInt(key, defaultValue); }
+  std::string getString(std::string_view key, std::string_view defaultValue) const override {
+    return inner_->getString(key, defaultValue);
+  }
+  void setInt(std::string_view key, int value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  bool hasKey(std::string_view key) const override { return inner_->hasKey(key); }
+  void deleteKey(std::string_view key) override;
+  std::vector<eng::PrefEntry> entries() const override { return inner_->entries(); }
+
+  // Copies the folder to IndexedDB; a sync asked for while one runs follows it.
+  static void syncToBrowser();
+
+ private:
+  std::unique_ptr<eng::PrefStore> inner_;
+};

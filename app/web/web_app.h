@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "app/runner/run_options.h"
+
+class FingerIds;
+class GameSession;
+class KeyGestures;
+class Renderer;
+class WebAudioBackend;
+class WebInput;
+
+// The game in the page: a WebGL2 context on the canvas, the browser's frame
+// callback as the loop, its touch, mouse and key events as input. Frames take
+// real time (at most a twentieth of a second each) unless the page's address
+// fixes a --dt. Hidden, the page neither steps nor draws.
+class WebApp {
+ public:
+  // `fixedStep`: each frame steps options.dt. Throws std::runtime_error
+  // when the canvas gives no WebGL2 context.
+  WebApp(const RunOptions& options, bool fixedStep);
+  WebApp(const WebApp&) = delete;
+  WebApp& operator=(const WebApp&) = delete;
+  ~WebApp();
+
+  void start();
+  // The state the runner's --state prints, for the page's tests.
+  std::string stateJson() const;
+  void backKey();
+
+ private:
+  bool frame(double nowMs);
+  void followCanvasSize();
+  void setHidden(bool hidden);
+  void registerEvents();
+
+  RunOptions options_;
+  bool fixedStep_;
+  int context_ = 0;
+  glm::vec2 cssSize_{0.0f};
+  std::unique_ptr<Renderer> renderer_;
+  WebAudioBackend* audio_ = nullptr;  // owned by the session's engine
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<FingerIds> fingers_;
+  std::unique_ptr<KeyGestures> gestures_;
+  std::unique_ptr<WebInput> input_;
+  double lastFrameMs_ = -1.0;
+  bool hidden_ = false;
+  bool failed_ = false;
+};

@@ -1,0 +1,74 @@
+// The page's entry: the address's options (?autoplay&scene=SS_Level1&level=3
+// become --autoplay --scene SS_Level1 --level 3) are read like the command
+// line, the stored progress is fetched from IndexedDB, then the game starts.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/run_options.h"
+#include "app/web/web_app.h"
+
+namespace {
+
+std::unique_ptr<WebApp> app;
+RunOptions options;
+bool fixedStep = false;
+
+void fail(const std::string& what) {
+  std::cerr << "swipebrawl: " << what << '\n';
+  EM_ASM({ if (Module.sbFatal) Module.sbFatal(UTF8ToString($0)); }, what.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page once the progress folder holds what IndexedDB kept.
+EMSCRIPTEN_KEEPALIVE void sbStart() {
+  try {
+    app = std::make_unique<WebApp>(options, fixedStep);
+    app->start();
+    EM_ASM({ if (Module.sbStarted) Module.sbStarted(); });
+  } catch (const std::exception& e) {
+    fail(e.what());
+  }
+}
+
+// The whole state as JSON text, as the runner's --state prints it; empty before the start.
+EMSCRIPTEN_KEEPALIVE const char* sbState() {
+  static std::string text;
+  text = app ? app->stateJson() : std::string();
+  return text.c_str();
+}
+
+// The phone's back gesture, which the page turns into this call.
+EMSCRIPTEN_KEEPALIVE void sbBackKey() {
+  if (app) app->backKey();
+}
+}
+
+int main(int argc, char** argv) {
+  try {
+    options = parseRunOptions(argc, argv);
+  } catch (const std::exception& e) {
+    fail(e.what());
+    return 2;
+  }
+  for (int k = 1; k < argc; ++k)
+    if (std::strncmp(argv[k], "--dt", 4) == 0) fixedStep = true;
+  setenv("SWIPEBRAWL_CONTENT", "/content", 0);
+  EM_ASM({
+    FS.mkdir('/prefs');
+    FS.mount(IDBFS, {}, '/prefs');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('swipebrawl: stored progress could not be read from the browser: ' + error);
+      _sbStart();
+    });
+  });
+  return 0;
+}
