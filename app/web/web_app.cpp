@@ -16,9 +16,11 @@
 #include "app/window/key_gestures.h"
 #include "app/window/renderer.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_paths.h"
+#include "engine/ui/event_system.h"
 
 namespace {
 
@@ -93,6 +95,24 @@ void WebApp::start() {
 
 std::string WebApp::stateJson() const { return session_->state().dump(); }
 
+std::string WebApp::screenPointJson(const std::string& name) const {
+  const eng::GameObject* object = eng::findObject(name);
+  if (!object) return "null";
+  try {
+    const glm::vec2 p = eng::screenPointOf(*object);
+    return nlohmann::json::array({p.x, p.y}).dump();
+  } catch (const std::invalid_argument&) {
+    return "null";  // not a UI object
+  }
+}
+
+double WebApp::takeMeanFrameMs() {
+  const double mean = workFrames_ ? workMs_ / static_cast<double>(workFrames_) : 0.0;
+  workMs_ = 0.0;
+  workFrames_ = 0;
+  return mean;
+}
+
 void WebApp::backKey() { session_->engine().input().keyPressed(eng::Key::Escape); }
 
 void WebApp::followCanvasSize() {
@@ -114,6 +134,7 @@ bool WebApp::frame(double nowMs) {
   }
   const double dt = fixedStep_ || lastFrameMs_ < 0.0 ? options_.dt : std::min((nowMs - lastFrameMs_) / 1000.0, kLongestStep);
   lastFrameMs_ = nowMs;
+  const double began = emscripten_get_now();
   try {
     followCanvasSize();
     audio_->makeNextClip();
@@ -125,6 +146,8 @@ bool WebApp::frame(double nowMs) {
     if (&engine.activeScene() != before) return true;
     const glm::ivec2 pixels(engine.input().screenWidth(), engine.input().screenHeight());
     renderer_->draw(engine, pixels.x, pixels.y);
+    workMs_ += emscripten_get_now() - began;
+    ++workFrames_;
   } catch (const std::exception& e) {
     std::cerr << "swipebrawl: " << e.what() << '\n';
     failed_ = true;

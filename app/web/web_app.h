@@ -30,6 +30,11 @@ class WebApp {
   void start();
   // The state the runner's --state prints, for the page's tests.
   std::string stateJson() const;
+  // Where the active object of that name shows, in canvas pixels from the
+  // bottom left, as JSON "[x,y]"; "null" when there is none.
+  std::string screenPointJson(const std::string& name) const;
+  // The mean time the page spent stepping and drawing a frame since the last call.
+  double takeMeanFrameMs();
   void backKey();
 
  private:
@@ -49,6 +54,8 @@ class WebApp {
   std::unique_ptr<KeyGestures> gestures_;
   std::unique_ptr<WebInput> input_;
   double lastFrameMs_ = -1.0;
+  double workMs_ = 0.0;
+  long long workFrames_ = 0;
   bool hidden_ = false;
   bool failed_ = false;
 };

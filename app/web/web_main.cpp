@@ -46,6 +46,14 @@ EMSCRIPTEN_KEEPALIVE const char* sbState() {
   return text.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* sbScreenPoint(const char* name) {
+  static std::string text;
+  text = app ? app->screenPointJson(name) : std::string("null");
+  return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double sbTakeMeanFrameMs() { return app ? app->takeMeanFrameMs() : 0.0; }
+
 // The phone's back gesture, which the page turns into this call.
 EMSCRIPTEN_KEEPALIVE void sbBackKey() {
   if (app) app->backKey();

@@ -250,6 +250,9 @@ TEST(PrefsSqlite, LogOfABadFileMovesWithIt) {
 // A writer killed at an arbitrary moment: every write it finished is still
 // there and the file opens without a notice.
 TEST(PrefsSqlite, KillDuringWritesKeepsEveryFinishedWrite) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "needs fork, which WebAssembly under node does not have";
+#endif
   TempFolder folder;
   const fs::path file = folder.path() / "prefs.sqlite";
   openQuietly(file).reset();

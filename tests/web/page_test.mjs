@@ -1,0 +1,140 @@
+// The page in headless Chromium: the menu is drawn, a touch on PLAY leaves
+// the menu, a swipe and taps make the fighter strike, and coins won in a
+// fight are still there after a reload.
+//   node page_test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [pageFolder, shotFolder = os.tmpdir()] = process.argv.slice(2);
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const file = path.join(folder, path.normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname)));
+    fs.readFile(file, (error, data) => {
+      if (error || !file.startsWith(folder)) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
+}
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'pass' : 'FAIL'}: ${what}`);
+  if (!ok) failures++;
+}
+
+const server = await serve(path.resolve(pageFolder));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'swipebrawl-chromium-'));
+const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--disable-quic', '--enable-unsafe-swiftshader'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, headless: false, userDataDir: profile, args });
+
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') console.log(`page console: ${m.text()}`); });
+  await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
+
+  const state = () => page.evaluate(() => Module.swipebrawlState());
+  const waitFor = (test, seconds, ...values) =>
+    page.waitForFunction(test, { timeout: seconds * 1000, polling: 100 }, ...values);
+  const open = async (query) => {
+    await page.goto(`${origin}/swipebrawl.html${query}`);
+    await waitFor(() => typeof Module !== 'undefined' && Module.swipebrawlState && Module.swipebrawlState(), 60);
+  };
+  const tapObject = async (name) => {
+    const at = await page.evaluate((n) => Module.swipebrawlScreenPoint(n), name);
+    if (!at) throw new Error(`no object named ${name} on the screen`);
+    await page.touchscreen.tap(at[0], at[1]);
+  };
+
+  // The menu, drawn: the title's orange and the buttons' text are on the canvas.
+  await open('');
+  await waitFor(() => Module.swipebrawlState().scene === 'NewMenu', 30);
+  await new Promise((r) => setTimeout(r, 1500));
+  const colours = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const g = copy.getContext('2d');
+    g.drawImage(canvas, 0, 0);
+    const px = g.getImageData(0, 0, copy.width, copy.height).data;
+    let orange = 0, white = 0;
+    for (let k = 0; k < px.length; k += 4) {
+      if (px[k] > 200 && px[k + 1] > 110 && px[k + 1] < 190 && px[k + 2] < 90) orange++;
+      if (px[k] > 230 && px[k + 1] > 230 && px[k + 2] > 230) white++;
+    }
+    return { orange: orange / (px.length / 4), white: white / (px.length / 4) };
+  });
+  await page.screenshot({ path: path.join(shotFolder, 'web-menu.png') });
+  check(colours.orange > 0.02 && colours.white > 0.002,
+    `the menu is drawn on the canvas (${(colours.orange * 100).toFixed(1)}% title orange, ${(colours.white * 100).toFixed(2)}% white text)`);
+
+  await tapObject('PlayButton');
+  await waitFor(() => Module.swipebrawlState().scene !== 'NewMenu', 10).catch(() => {});
+  const after = (await state()).scene;
+  check(after !== 'NewMenu', `a tap on PLAY leaves the menu (now in ${after})`);
+
+  // A fight: a swipe and taps, each seen in the fighter's chosen strike.
+  await open('?scene=SS_Level1&level=0&seed=3&pref-str=tutoComplete=true');
+  await waitFor(() => Module.swipebrawlState().fight.player && Module.swipebrawlState().loopTime > 2.5, 30);
+  await page.evaluate(() => {
+    window.strikes = new Set();
+    const watch = () => {
+      const kick = Module.swipebrawlState().fight.player.selectedKick;
+      if (kick && kick !== 'empty') window.strikes.add(kick);
+      requestAnimationFrame(watch);
+    };
+    watch();
+  });
+  const { width, height } = page.viewport();
+  await page.touchscreen.touchStart(width * 0.75, height * 0.5);
+  for (let k = 1; k <= 6; ++k) {
+    await new Promise((r) => setTimeout(r, 30));
+    await page.touchscreen.touchMove(width * (0.75 - 0.06 * k), height * 0.5);
+  }
+  await page.touchscreen.touchEnd();
+  await new Promise((r) => setTimeout(r, 700));
+  await page.touchscreen.tap(width * 0.8, height * 0.5);
+  await new Promise((r) => setTimeout(r, 700));
+  await page.touchscreen.tap(width * 0.2, height * 0.5);
+  await new Promise((r) => setTimeout(r, 700));
+  const strikes = await page.evaluate(() => [...window.strikes]);
+  await page.screenshot({ path: path.join(shotFolder, 'web-fight.png') });
+  check(strikes.length >= 2, `the fighter strikes on the swipe and the taps (${strikes.join(', ') || 'nothing'})`);
+  await page.evaluate(() => Module.swipebrawlTakeMeanFrameMs());
+  await new Promise((r) => setTimeout(r, 3000));
+  const frameMs = await page.evaluate(() => Module.swipebrawlTakeMeanFrameMs());
+  console.log(`frame time in the fight: ${frameMs.toFixed(2)} ms to step and draw a frame`);
+
+  // Coins won are kept: the bot wins a fight at a fixed step, the page
+  // reloads once the store has reached IndexedDB.
+  await open('?scene=SS_Level1&level=0&seed=3&autoplay&dt=0.05');
+  await waitFor(() => Module.swipebrawlState().prefs.totalScore > 0, 150);
+  await waitFor(() => Module.swipebrawlSavedCount() > 0 && !Module.sbPrefsSync.running, 10);
+  const won = (await state()).prefs.totalScore;
+  await open('');
+  const kept = (await state()).static.totalScore;
+  check(won > 0 && kept === won, `coins won in a fight are kept after a reload (${won} won, ${kept} after the reload)`);
+} catch (error) {
+  check(false, `the page test ran to its end (${error.message})`);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+process.exit(failures ? 1 : 0);

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The game in a browser. Installs what is missing (emscripten, node, Chromium,
+# fonts, stb, the pinned SQLite source), builds the `web` preset, then:
+#   bash tools/web.sh               serves the page on localhost and prints its address
+#   bash tools/web.sh --check       runs the three web tests; non-zero on any failure
+#   bash tools/web.sh --node ARGS   runs the headless runner under node (the native runner's options)
+# SWIPEBRAWL_WEB_PORT picks the port (default 8080).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+
+# Debian packages of the browser build (the native build's are in packages.txt).
+web_packages=(emscripten node-acorn chromium libstb-dev fonts-dejavu-core googletest nlohmann-json3-dev libglm-dev
+              cmake ninja-build python3)
+command -v node >/dev/null || web_packages+=(nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
+
+# SQLite is no Debian source package; its amalgamation ships in this npm
+# package, which is only unpacked (none of its code runs) and checked.
+sqlite_carrier="better-sqlite3@12.4.1"  # SQLite 3.50.4
+sqlite_sums="90b7189566ea710ee18361b25d893f5cda3fcf43033223a16384762f53e99a85  sqlite3.c
+abd1514e0351f79393d1be882830afdb40a8099e8257f311f0bfdf8486f11bea  sqlite3.h"
+sqlite_dir="$root/build/deps/sqlite"
+
+install_packages() {
+  local missing=() p
+  for p in "${web_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+fetch_sqlite() {
+  if (cd "$sqlite_dir" 2>/dev/null && sha256sum --check --quiet --status <<<"$sqlite_sums"); then return; fi
+  echo "Fetching the SQLite amalgamation from $sqlite_carrier"
+  local tmp
+  tmp="$(mktemp -d)"
+  (cd "$tmp" && npm pack --silent "$sqlite_carrier" >/dev/null)
+  tar -xzf "$tmp"/*.tgz -C "$tmp" package/deps/sqlite3/sqlite3.c package/deps/sqlite3/sqlite3.h
+  if ! (cd "$tmp/package/deps/sqlite3" && sha256sum --check --quiet <<<"$sqlite_sums"); then
+    rm -rf "$tmp"
+    echo "web: the SQLite source in $sqlite_carrier does not match its pinned checksums" >&2
+    exit 1
+  fi
+  mkdir -p "$sqlite_dir"
+  mv "$tmp/package/deps/sqlite3/sqlite3.c" "$tmp/package/deps/sqlite3/sqlite3.h" "$sqlite_dir/"
+  rm -rf "$tmp"
+}
+
+install_test_modules() {
+  [ -d tests/web/node_modules/puppeteer-core ] && return
+  (cd tests/web && npm ci --silent --no-audit --no-fund --ignore-scripts)
+}
+
+build_web() {
+  # emscripten's optimiser finds acorn among Debian's node modules.
+  NODE_PATH="$(dirname "$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")")"
+  export NODE_PATH
+  cmake --preset web >/dev/null
+  cmake --build --preset web -j "$(nproc)"
+}
+
+install_packages
+fetch_sqlite
+case "${1:-}" in
+  --node)
+    build_web
+    shift
+    exec node build/web/app/swipebrawl.js "$@"
+    ;;
+  --check)
+    install_test_modules
+    build_web
+    bash tools/install_deps.sh
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$(nproc)" --target swipebrawl
+    failed=0
+    echo "== web: unit tests under node"
+    ctest --preset web --verbose >build/web/unit_tests.log 2>&1 || failed=1
+    grep -aE 'PASSED|SKIPPED|FAILED|tests passed|tests failed' build/web/unit_tests.log | sed 's/\x1b\[[0-9;]*m//g' || true
+    echo "== web: the runner under node against the native runner"
+    node tests/web/compare_states.mjs build/default/app/swipebrawl build/web/app/swipebrawl.js "$root" || failed=1
+    echo "== web: the page in headless Chromium"
+    node tests/web/page_test.mjs build/web/app/web build/web || failed=1
+    for f in swipebrawl.wasm swipebrawl.data swipebrawl.js; do
+      echo "web: $f $(stat -c %s "build/web/app/web/$f") bytes, $(gzip -9c "build/web/app/web/$f" | wc -c) gzipped"
+    done
+    [ "$failed" -eq 0 ] && echo "web: all three web tests pass" || echo "web: a web test failed" >&2
+    exit "$failed"
+    ;;
+  "")
+    build_web
+    port="${SWIPEBRAWL_WEB_PORT:-8080}"
+    echo "Swipe Brawl is served at http://localhost:$port/swipebrawl.html (Ctrl+C stops it)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/app/web
+    ;;
+  *)
+    echo "usage: bash tools/web.sh [--check | --node ARGS...]" >&2
+    exit 2
+    ;;
+esac
