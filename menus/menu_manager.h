@@ -164,7 +164,7 @@ class MenuManager : public eng::Behaviour<MenuManager> {
   void SetUpgrades(int number);
 
   // What the price line says for the sign-in glove while it is locked.
-  static constexpr const char* noSignInText = "Needs a sign-in this game does not have";
+  static constexpr const char* noSignInText = "Locked (no sign-in)";
 
   // Shows and hides pages the one way every page is shown and hidden.
   static void showPage(const eng::Ref<ForMenuAnimations>& page);

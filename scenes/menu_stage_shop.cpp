@@ -60,7 +60,7 @@ void buildLevelBarAndPrice(MenuStage& stage, eng::GameObject& view) {
   m.upgradeName = kit::label(view, "upgradeName", kit::centred({460, 40}, {0, 12}), "", 30);
   m.upgradeName->bold = true;
   kit::picture(view, "CostCoin", kit::centred({36, 36}, {-150, -30}), kit::gold, art::coin());
-  m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({420, 40}, {20, -30}), "", 26, kit::gold);
+  m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({370, 40}, {60, -30}), "", 26, kit::gold, eng::Text::Align::left);
 }
 
 // The buy panel and the equip control share the bottom; the connect
@@ -71,7 +71,7 @@ void buildControls(MenuStage& stage, eng::GameObject& view) {
   const kit::Place bottom = kit::pinned({0.5f, 0}, {240, 64}, {0, 10});
   eng::GameObject& panel = kit::group(view, "upgradeBtn", bottom);
   m.upgradeBtn = panel;
-  m.Btn_Buy = kit::button(panel, "Btn_Buy", kit::whole(), "BUY", counter, "OnUpgradeBuyButton").gameObject();
+  m.Btn_Buy = kit::button(panel, "Btn_Buy", kit::centred({240, 64}), "BUY", counter, "OnUpgradeBuyButton").gameObject();
   eng::Button& connect = kit::button(view, "FConnectBtn", bottom, "NO SIGN-IN", counter, "CheckUpdatesForCharacter",
                                      {}, kit::quiet);
   connect.interactable = false;
