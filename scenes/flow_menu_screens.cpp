@@ -2,6 +2,7 @@
 #include "menus/button_actions.h"
 #include "menus/flash_note.h"
 #include "menus/flow_back_key.h"
+#include "progress/daily_bonus_mark.h"
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
 #include "scenes/flow_look.h"
@@ -45,6 +46,14 @@ FlashNote& note(eng::GameObject& canvas, std::string name, float y, std::string 
   return panel.gameObject().addComponent<FlashNote>();
 }
 
+// A gold badge on the way into the stage while today's bonus waits there.
+void bonusMark(eng::GameObject& button) {
+  eng::Image& badge = kit::picture(button, "DailyBonusMark", kit::pinned({1, 1}, {150, 40}, {40, 20}), kit::gold,
+                                   art::roundedPanel());
+  kit::label(badge.gameObject(), "Text", kit::whole(), "BONUS!", 24, {0.2f, 0.12f, 0.02f, 1.0f}).bold = true;
+  button.addComponent<DailyBonusMark>().mark = badge.gameObject();
+}
+
 }  // namespace
 
 void buildNewMenu(eng::Scene& scene) {
@@ -61,8 +70,9 @@ void buildNewMenu(eng::Scene& scene) {
   kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
               {}, kit::quiet);
   actions.moreGamesNote = note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
-  kit::button(canvas, "MenuStageButton", kit::pinned({0, 1}, {260, 72}, {24, -24}), "MY FIGHTER", actions, "MenuStage",
-              {}, kit::quiet);
+  eng::Button& stage = kit::button(canvas, "MenuStageButton", kit::pinned({0, 1}, {260, 72}, {24, -24}), "MY FIGHTER",
+                                   actions, "MenuStage", {}, kit::quiet);
+  bonusMark(stage.gameObject());
   leavePopUp(scene, canvas);
 }
 
