@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fight/enemy_character.h"
+#include "fight/enemy_manager.h"
 #include "fight/game_manager.h"
 #include "progress/static_variables.h"
 #include "uianim/for_menu_animations.h"
@@ -43,6 +45,15 @@ void UiManager::update() {
   if (score) score->text = std::to_string(gm->currentScore);
   if (hits) hits->text = "Hits :  " + std::to_string(gm->currentHits);
   if (target) target->text = "Target :  " + std::to_string(gm->currentTargetCount);
+  showEnemyHealth();
+}
+
+void UiManager::showEnemyHealth() {
+  const EnemyManager* roster = EnemyManager::_instance;
+  const EnemyCharacter* enemy = roster ? roster->selectedEnemy.get() : nullptr;
+  const bool shown = enemy && enemy->healthVal > 0.0f;
+  setActive(enemyHealthBar, shown);
+  if (shown && enemyHealth) enemyHealth->setFillAmount(enemy->healthVal / 100.0f);
 }
 
 void UiManager::OnSoundClick() { showSound(soundSwitch::toggle()); }

@@ -37,6 +37,10 @@ class UiManager : public eng::Behaviour<UiManager> {
   eng::Ref<eng::Text> levelCompreward;
   eng::Ref<eng::Text> totalScoreVal;
   eng::Ref<eng::Image> soundTarget;
+  // The selected enemy's health beside the player's: the bar, shown while an
+  // enemy is selected, and its fill (health / 100).
+  eng::Ref<eng::GameObject> enemyHealthBar;
+  eng::Ref<eng::Image> enemyHealth;
   std::shared_ptr<const eng::Sprite> soundOff;  // shown while sound plays
   std::shared_ptr<const eng::Sprite> soundOn;   // shown while muted
 
@@ -49,4 +53,5 @@ class UiManager : public eng::Behaviour<UiManager> {
 
  private:
   void showSound(bool muted);
+  void showEnemyHealth();
 };

@@ -53,6 +53,12 @@ void healthBar(eng::GameObject& area, UiManager& ui) {
   eng::Image& back = picture(area, "HealthBack", kit::pinned({0, 1}, {380, 36}, {24, -24}), shade, art::roundedPanel());
   ui.playerHealth = filledBar(back.gameObject(), "PlayerHealth", kit::whole(), {0.35f, 0.85f, 0.35f, 1.0f});
   kit::label(back.gameObject(), "HealthLabel", kit::whole(), "HEALTH", 20);
+  eng::Image& enemy = picture(area, "EnemyHealthBack", kit::pinned({0, 1}, {300, 28}, {24, -70}), shade,
+                              art::roundedPanel());
+  ui.enemyHealthBar = enemy.gameObject();
+  ui.enemyHealth = filledBar(enemy.gameObject(), "EnemyHealth", kit::whole(), {0.9f, 0.3f, 0.25f, 1.0f});
+  kit::label(enemy.gameObject(), "EnemyHealthLabel", kit::whole(), "ENEMY", 18);
+  enemy.gameObject().setActive(false);
 }
 
 // The stars sit over the bar at the marks that light them.

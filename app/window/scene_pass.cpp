@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kMaxLights = 4;
 constexpr int kTextPixels = 64;  // 3D texts are drawn at this size, then scaled into the world
+constexpr float kTextOutlinePixels = 3.0f;  // their dark outline, in those pixels
 
 // Lit per vertex: key and fill lights, a sky-to-ground ambient and a faint
 // rim that keeps the fighters apart from a dark arena. The fighters are made
@@ -143,9 +144,11 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   glDepthMask(GL_FALSE);
   for (const Item& item : transparent_) drawMesh(item);
   glDisable(GL_CULL_FACE);
+  // Floating texts stand in front of everything: a score must not hide
+  // inside the fighter it rises from.
+  glDisable(GL_DEPTH_TEST);
   drawTexts(view);
   glDepthMask(GL_TRUE);
-  glDisable(GL_DEPTH_TEST);
 }
 
 void ScenePass::gather(const eng::Scene& scene) {
@@ -242,7 +245,7 @@ void ScenePass::drawTexts(const View& view) {
   batch_.begin(view.viewProjection);
   for (const eng::TextMesh* t : texts3d_) {
     if (t->color.a <= 0.0f) continue;
-    const TextCache::Block* block = texts_.block(t->text, kTextPixels, false, 0, eng::Text::Align::center);
+    const TextCache::Block* block = texts_.block(t->text, kTextPixels, true, 0, eng::Text::Align::center);
     if (!block) continue;
     const auto lines = static_cast<float>(std::count(t->text.begin(), t->text.end(), '\n') + 1);
     const float scale = t->transform().lossyScale().y;
@@ -252,8 +255,19 @@ void ScenePass::drawTexts(const View& view) {
     const glm::vec3 c = t->transform().position();
     batch_.setTexture(block->texture, samplers_.text());
     // Texture rows run top first, so the top edge reads v = 0.
-    batch_.quad({c - halfW - halfH, {0, 1}, t->color}, {c + halfW - halfH, {1, 1}, t->color},
-                {c + halfW + halfH, {1, 0}, t->color}, {c - halfW + halfH, {0, 0}, t->color});
+    auto quad = [&](glm::vec3 at, glm::vec4 color) {
+      batch_.quad({at - halfW - halfH, {0, 1}, color}, {at + halfW - halfH, {1, 1}, color},
+                  {at + halfW + halfH, {1, 0}, color}, {at - halfW + halfH, {0, 0}, color});
+    };
+    // A dark outline, so a floating score reads over the white hit spark
+    // it rises from as well as over the sky.
+    const float rim = perPixel * kTextOutlinePixels;
+    const glm::vec4 outline{0.05f, 0.03f, 0.0f, 0.9f * t->color.a};
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx != 0 || dy != 0)
+          quad(c + (view.right * static_cast<float>(dx) + view.up * static_cast<float>(dy)) * rim, outline);
+    quad(c, t->color);
   }
   batch_.flush();
 }

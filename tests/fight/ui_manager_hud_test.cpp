@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fight/enemy_character.h"
+#include "fight/enemy_manager.h"
 #include "scenes/art.h"
 #include "tests/fight/game_manager_fixture.h"
 
@@ -18,6 +20,24 @@ TEST_F(Hud, OpensOnACleanScreen) {
   for (const auto& star : ui().stars) EXPECT_FALSE(star->enabled());
   for (const auto& star : ui().levelCompleteStars) EXPECT_FALSE(star->enabled());
   EXPECT_EQ(ui().scoreBarDown->fillAmount(), 0.0f);
+}
+
+// The bar beside the player's follows the selected enemy and goes with it.
+TEST_F(Hud, ShowsTheSelectedEnemysHealth) {
+  enterFight();
+  EnemyManager& roster = eng::activeScene().createObject("EnemyManager").addComponent<EnemyManager>();
+  engine.step(frame);
+  EXPECT_FALSE(shown("EnemyHealthBack"));
+  EnemyCharacter& enemy = eng::activeScene().createObject("Enemy").addComponent<EnemyCharacter>();
+  enemy.setEnabled(false);  // a stand-in: only its health is read
+  roster.selectedEnemy = enemy;
+  enemy.healthVal = 40.0f;
+  engine.step(frame);
+  EXPECT_TRUE(shown("EnemyHealthBack"));
+  EXPECT_FLOAT_EQ(ui().enemyHealth->fillAmount(), 0.4f);
+  enemy.healthVal = 0.0f;
+  engine.step(frame);
+  EXPECT_FALSE(shown("EnemyHealthBack"));
 }
 
 TEST_F(Hud, CountsInPlainNumbers) {
