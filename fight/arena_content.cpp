@@ -116,7 +116,7 @@ std::array<EnemyKindLook, enemyTypeCount> kindLooks(const ContentRecord& v) {
 }
 
 ArenaLook arenaLook(const ContentRecord& v) {
-  v.onlyFields({"floorA", "floorB", "wall", "prop", "sky", "keyLight", "fillLight"});
+  v.onlyFields({"floorA", "floorB", "wall", "prop", "sky", "keyLight", "fillLight", "ambient", "night"});
   ArenaLook look;
   look.floorA = colour(v.field("floorA"));
   look.floorB = colour(v.field("floorB"));
@@ -125,6 +125,8 @@ ArenaLook arenaLook(const ContentRecord& v) {
   look.sky = colour(v.field("sky"));
   look.keyLight = glm::vec3(colour(v.field("keyLight")));
   look.fillLight = glm::vec3(colour(v.field("fillLight")));
+  look.ambient = v.field("ambient").number(0.0, 1.0);
+  look.night = v.field("night").boolean();
   return look;
 }
 

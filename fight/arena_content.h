@@ -73,6 +73,10 @@ struct ArenaLook {
   glm::vec4 sky{0.2f, 0.25f, 0.3f, 1.0f};
   glm::vec3 keyLight{1.0f};
   glm::vec3 fillLight{0.5f, 0.5f, 0.8f};
+  float ambient = 0.35f;  // light that reaches every face, 0..1
+  // A night arena: a parapet instead of a high wall, the city's lit windows
+  // beyond it, and lamps that glow.
+  bool night = false;
 };
 
 struct ArenaSpec {

@@ -23,15 +23,34 @@ void floor(eng::GameObject& stage, const ArenaSpec& arena) {
                 tiles);
 }
 
+// On a rooftop the wall is a parapet, low enough to show the city behind.
 void walls(eng::GameObject& stage, const ArenaSpec& arena) {
+  const float h = arena.look.night ? 1.2f : 6.0f;
   auto wall = rig::material(arena.scene + "Wall", glm::vec4{1.0f});
   wall->mainTexture = art::bricks(arena.scene + "Bricks", arena.look.wall, shade(arena.look.wall, 0.55f));
-  wall->textureScale = {40.0f, 6.0f};  // a brick course a quarter of a metre high on the 80 m back wall
-  rig::mesh(stage, "BackWall", eng::Primitive::cube, {0.0f, 3.0f, 7.0f}, {80.0f, 6.0f, 0.5f}, wall);
-  rig::mesh(stage, "LeftWall", eng::Primitive::cube, {-40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
-  rig::mesh(stage, "RightWall", eng::Primitive::cube, {40.0f, 3.0f, 1.0f}, {0.5f, 6.0f, 12.0f}, wall);
+  wall->textureScale = {40.0f, h};  // a brick course a quarter of a metre high on the 80 m back wall
+  rig::mesh(stage, "BackWall", eng::Primitive::cube, {0.0f, h / 2, 7.0f}, {80.0f, h, 0.5f}, wall);
+  rig::mesh(stage, "LeftWall", eng::Primitive::cube, {-40.0f, h / 2, 1.0f}, {0.5f, h, 12.0f}, wall);
+  rig::mesh(stage, "RightWall", eng::Primitive::cube, {40.0f, h / 2, 1.0f}, {0.5f, h, 12.0f}, wall);
   auto trim = rig::material(arena.scene + "Trim", shade(arena.look.wall, 0.55f));
   rig::mesh(stage, "Kerb", eng::Primitive::cube, {0.0f, 0.1f, 6.4f}, {80.0f, 0.2f, 0.8f}, trim);
+}
+
+// The city at night beyond the parapet: towers of lit windows, unlit by the
+// arena's lights so they glow against the dark sky.
+void skyline(eng::GameObject& stage, const ArenaSpec& arena) {
+  const auto windows = art::windows(arena.scene + "Windows", shade(arena.look.sky, 2.2f), {1.0f, 0.82f, 0.45f, 1.0f});
+  // x, width and height of each tower, in metres; a window is a metre wide.
+  const float towers[][3] = {{-38, 9, 8}, {-27, 7, 12}, {-16, 8, 6}, {-5, 10, 13},
+                             {6, 7, 8},   {16, 9, 11},  {27, 8, 5},  {38, 10, 10}};
+  int n = 0;
+  for (const auto& [x, width, height] : towers) {
+    auto facade = rig::material(arena.scene + "Tower" + std::to_string(n++), glm::vec4{1.0f});
+    facade->shader = "Unlit";
+    facade->mainTexture = windows;
+    facade->textureScale = {width / 8.0f, height / 8.0f};
+    rig::mesh(stage, "Tower", eng::Primitive::cube, {x, height / 2, 40.0f}, {width, height, 6.0f}, facade);
+  }
 }
 
 // Crates, barrels and lamps along the back, spaced unevenly so the street
@@ -42,6 +61,10 @@ void props(eng::GameObject& stage, const ArenaSpec& arena) {
   auto drum = rig::material(arena.scene + "Barrel", shade(arena.look.prop, 0.75f));
   auto steel = rig::material(arena.scene + "Lamp", {0.25f, 0.27f, 0.3f, 1.0f});
   auto bulb = rig::material(arena.scene + "Bulb", glm::vec4(arena.look.keyLight, 1.0f));
+  if (arena.look.night) {
+    bulb->shader = "Unlit";  // the lamps are what lights a rooftop at night
+    bulb->color = {1.0f, 0.86f, 0.55f, 1.0f};
+  }
   const float spots[] = {-33.0f, -26.5f, -17.0f, -11.5f, -3.0f, 5.5f, 12.0f, 18.5f, 27.0f, 34.0f};
   int n = 0;
   for (float x : spots) {
@@ -67,7 +90,7 @@ void lights(eng::Scene& scene, const ArenaSpec& arena) {
   auto& k = key.addComponent<eng::Light>();
   k.color = arena.look.keyLight;
   k.intensity = 1.0f;
-  k.ambient = 0.35f;
+  k.ambient = arena.look.ambient;
   eng::GameObject& fill = scene.createObject("FillLight");
   fill.transform().setEulerAngles({25.0f, -140.0f, 0.0f});
   auto& f = fill.addComponent<eng::Light>();
@@ -83,5 +106,6 @@ void buildArenaStage(eng::Scene& scene, const ArenaSpec& arena) {
   floor(stage, arena);
   walls(stage, arena);
   props(stage, arena);
+  if (arena.look.night) skyline(stage, arena);
   lights(scene, arena);
 }

@@ -260,6 +260,26 @@ std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a
   return t;
 }
 
+std::shared_ptr<const eng::Texture> windows(const std::string& name, glm::vec4 wall, glm::vec4 lit) {
+  auto t = std::make_shared<eng::Texture>();
+  t->name = name;
+  t->width = 64;
+  t->height = 64;
+  constexpr int cell = 8;
+  const glm::vec4 dark = glm::vec4(glm::vec3(wall) * 0.6f, 1.0f);
+  for (int y = 0; y < t->height; ++y) {
+    for (int x = 0; x < t->width; ++x) {
+      const bool pane = x % cell >= 2 && x % cell < 6 && y % cell >= 2 && y % cell < 7;
+      // About a third of the windows lit, the same ones on every run.
+      const int id = (y / cell) * (t->width / cell) + x / cell;
+      const bool on = (id * 53 + 17) % 7 < 2;
+      const glm::vec4 c = (pane ? (on ? lit : dark) : wall) * 255.0f;
+      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+    }
+  }
+  return t;
+}
+
 std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 brick, glm::vec4 mortar) {
   auto t = std::make_shared<eng::Texture>();
   t->name = name;

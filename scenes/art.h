@@ -28,6 +28,10 @@ std::shared_ptr<const eng::Sprite> gradient(const std::string& name, glm::vec4 t
 std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a, glm::vec4 b, int stripes,
                                             bool checks);
 
+// A building's face at night: rows of windows, some lit, in a dark wall;
+// repeats seamlessly.
+std::shared_ptr<const eng::Texture> windows(const std::string& name, glm::vec4 wall, glm::vec4 lit);
+
 // Courses of bricks in a mortar colour; repeats seamlessly.
 std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 brick, glm::vec4 mortar);
 
