@@ -49,6 +49,8 @@ void buildThemePage(MenuStage& stage) {
   ForMenuAnimations& page = stagePage(stage, "themeSelctionPage", Pages::ThemeSelection,
                                       kit::centred({1180, 620}, {0, -30}), "CHOOSE AN ARENA");
   eng::GameObject& root = page.gameObject();
+  // The stage stays in view behind the arena cards.
+  if (page.bgBoard) page.bgBoard->color.a = 0.45f;
   MenuManager& m = stage.manager;
   eng::GameObject& view = kit::group(root, "viewRect", kit::centred({1180, 340}, {0, 10}));
   page.viewRect = view;
@@ -57,9 +59,9 @@ void buildThemePage(MenuStage& stage) {
   for (int theme = 0; theme < themeCount; ++theme) card(stage, strip, theme);
   m.themeName = pageText(page, root, "themeName", kit::pinned({0.5f, 0}, {600, 56}, {0, 110}), "", 36, kit::gold);
   // The left arrow steps towards the first arena, the right one towards the last.
-  m.preTheme = pageButton(page, root, "preTheme", kit::centred({90, 120}, {-520, 10}), "<", stage, "NextThemeClicked",
+  m.preTheme = pageButton(page, root, "preTheme", kit::centred({80, 110}, {-300, 10}), "<", stage, "NextThemeClicked",
                           {}, kit::quiet);
-  m.nextTheme = pageButton(page, root, "nextTheme", kit::centred({90, 120}, {520, 10}), ">", stage, "PrevThemeClicked",
+  m.nextTheme = pageButton(page, root, "nextTheme", kit::centred({80, 110}, {300, 10}), ">", stage, "PrevThemeClicked",
                            {}, kit::quiet);
   pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage, "OnThemeSelHome");
   m.themeSelctionPage = page;

@@ -35,7 +35,7 @@ const glm::vec3 opponentStart{-6.9f, 29.879f, 21.9f};
 constexpr float opponentYaw = 139.3f;
 // Between the two fighters, at chest height: what the intro looks at.
 const glm::vec3 ring{-2.97f, roofY + 0.9f, 17.3f};
-constexpr float ringYaw = 229.5f;
+constexpr float ringYaw = 229.5f;  // looking across the two fighters
 
 glm::vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
@@ -44,13 +44,6 @@ glm::vec3 forwardOf(float yaw) {
   return {std::sin(r), 0.0f, std::cos(r)};
 }
 
-glm::vec3 rightOf(float yaw) {
-  const float r = glm::radians(yaw);
-  return {std::cos(r), 0.0f, -std::sin(r)};
-}
-
-// Where the follow puts the camera for a marker: `distance` behind it.
-glm::vec3 viewFrom(glm::vec3 mark, float yaw, float distance) { return mark - forwardOf(yaw) * distance; }
 
 // The fly-in: from high over the street down to the fight on the roof; its
 // end hands over to the controller.
@@ -107,7 +100,7 @@ void roof(eng::GameObject& set) {
 void skyline(eng::GameObject& set) {
   auto windows = rig::material("TowerWindows", glm::vec4{1.0f});
   windows->mainTexture = art::pattern("TowerWindowGrid", rgb(0.95f, 0.8f, 0.45f), rgb(0.1f, 0.11f, 0.16f), 6, true);
-  windows->textureScale = {3.0f, 8.0f};
+  windows->textureScale = {8.0f, 28.0f};
   struct Tower {
     glm::vec3 at;
     glm::vec3 size;
@@ -133,7 +126,7 @@ eng::GameObject& marker(eng::Scene& scene, const char* name, glm::vec3 at, float
 MenuManager& buildStageCamera(eng::Scene& scene) {
   eng::GameObject& cam = scene.createObject("Main Camera");
   cam.setTag("MainCamera");
-  const glm::vec3 view = viewFrom(ring, ringYaw, 5.0f);
+  const glm::vec3 view = ring + glm::vec3{0.76f, 0.0f, 0.65f} * 4.5f;
   cam.transform().setPosition(view);
   cam.transform().lookAt(ring);
   auto& camera = cam.addComponent<eng::Camera>();
@@ -153,19 +146,25 @@ void buildStageSet(eng::Scene& scene) {
   lights(scene);
 }
 
-// The main page keeps the fighters on the left of the screen, the others
-// look at them, the arena choice from above, the store and the settings past
-// them at the roof's corners, the upgrades close up.
+// Each marker is set from where its page's camera stands and the way it
+// looks: the main page keeps the fighters on the left of the screen, the
+// arena choice looks over the fighter's shoulder, the store at the water tank,
+// the settings at the fighter from its side, the upgrades at the fighter close up.
 void buildStageMarkers(eng::Scene& scene, MenuManager& manager) {
-  manager.target = marker(scene, "introTarget", ring, ringYaw);
-  manager.defaultTarget = marker(scene, "defaultTarget", ring + rightOf(ringYaw) * 1.6f, ringYaw);
+  const glm::vec3 side{0.76f, 0.0f, 0.65f};  // across the two fighters, on the side the fighter faces
+  const glm::vec3 facing = forwardOf(standYaw);
+  auto view = [&](const char* name, glm::vec3 camera, float yaw, float drop) -> eng::GameObject& {
+    return marker(scene, name, camera + forwardOf(yaw) * manager.distance - glm::vec3{0, drop, 0}, yaw);
+  };
+  manager.target = view("introTarget", ring + side * 4.5f, ringYaw, 0.0f);
+  manager.defaultTarget = view("defaultTarget", ring + side * 6.0f + glm::vec3{0, 0.2f, 0}, ringYaw + 14.0f, 0.3f);
   manager.playBtnTarget =
-      marker(scene, "playBtnTarget", ring + forwardOf(200.0f) * 2.5f + glm::vec3{0, 1.2f, 0}, 200.0f);
-  manager.storeBtTargt = marker(scene, "storeBtTargt", ring + rightOf(290.0f) * 1.5f, 290.0f);
-  manager.settingBtnTarget = marker(scene, "settingBtnTarget", ring + rightOf(150.0f) * 1.5f, 150.0f);
-  const float faceYaw = standYaw - 180.0f;
+      view("playBtnTarget", stand - facing * 4.0f + glm::vec3{0, 2.2f, 0}, standYaw, 1.0f);
+  manager.storeBtTargt = view("storeBtTargt", glm::vec3{-1.5f, roofY + 1.4f, 17.5f}, 318.0f, 0.2f);
+  manager.settingBtnTarget = view("settingBtnTarget", stand + forwardOf(standYaw - 90.0f) * 5.0f + glm::vec3{0, 1.3f, 0},
+                                  standYaw + 90.0f + 12.0f, 0.4f);
   manager.upgradeTarget =
-      marker(scene, "upgradeTarget", stand + glm::vec3{0, 1.1f, 0} + rightOf(faceYaw) * 0.9f, faceYaw);
+      view("upgradeTarget", stand + facing * 2.6f + glm::vec3{0, 1.1f, 0}, standYaw - 180.0f + 15.0f, 0.2f);
 }
 
 void buildStageFighters(eng::Scene& scene, MenuManager& manager) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Retakes the screenshots under docs/ from the game in a window under Xvfb:
-# the first scene's menu, the loading screen, a fight and the level-complete
-# page, at 1280x720. Usage: tools/docs_screenshots.sh [path/to/swipebrawl]
+# the first scene's menu, the loading screen, a fight, the level-complete
+# page and the menu stage's main page, arena choice and settings, at 1280x720. Usage: tools/docs_screenshots.sh [path/to/swipebrawl]
 # The loading screen is up for a few frames only; if the shot misses it, move
 # its time a frame or two.
 set -euo pipefail
@@ -27,3 +27,11 @@ echo "0.5 load SS_Level1" >"$work/load.txt"
 shoot loading 0.55 --prefs :memory: --scene NewMenu --script "$work/load.txt"
 shoot fight 12.5 "${fight[@]}"
 shoot level_complete 32 "${fight[@]}"
+# The stage after its intro, the day's bonus closed first.
+stage=(--prefs :memory: --pref-str IntroTextShown=true --pref-int unlockedLevls=7 --scene Menu)
+printf '12 press OnCloseBonus\n' >"$work/stage.txt"
+shoot stage_main 18 "${stage[@]}" --script "$work/stage.txt"
+printf '12 press OnCloseBonus\n13 press OnPlayClick\n' >"$work/arenas.txt"
+shoot stage_arenas 17 "${stage[@]}" --script "$work/arenas.txt"
+printf '12 press OnCloseBonus\n13 press OnSettingsClick\n' >"$work/settings.txt"
+shoot stage_settings 17 "${stage[@]}" --script "$work/settings.txt"
