@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/look/mesh_renderer.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menus/level_progress.h"
+#include "menus/menu_manager.h"
+#include "menus/menu_unlock_element_check.h"
+#include "progress/static_variables.h"
+#include "progress/unlock_setter.h"
+#include "scenes/arena_rig.h"
+#include "scenes/game_content.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+constexpr float frame = 1.0f / 60.0f;
+
+// The real menu stage, a later visit of the run, walked to the upgrade page
+// the way a player's presses go.
+class Shop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StaticVariables::reset();
+    LevelProgress::loadLevelName.reset();
+    MenuManager::gotoLevelSelction = MenuManager::gotoUpgradePage = MenuManager::gotostore = false;
+    loadGameContent(contentDirectory());
+    registerGameScenes(engine.scenes());
+    UnlockSetter::applyFirstRunValues();
+  }
+  void enter(int coins) {
+    engine.prefs().setInt("totalScore", coins);
+    UnlockSetter::loadStoredValues();
+    StaticVariables::introShown = true;
+    engine.scenes().loadScene("Menu");
+    engine.switchTo(engine.scenes().advance());
+    run(1.0f);
+  }
+  void toUpgrades() {
+    press("OnPlayClick");
+    press("OnThemesBtn", 0);
+    press("OnUpgradePage");
+  }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += frame) engine.step(frame);
+  }
+  // Clicks the one active button that calls the method, then lets the page move.
+  void press(const std::string& method, eng::Button::Argument argument = {}) {
+    std::vector<eng::Button*> all;
+    for (const auto& root : eng::activeScene().roots()) root->getComponentsInChildren<eng::Button>(all, true);
+    eng::Button* hit = nullptr;
+    for (eng::Button* b : all)
+      if (b->onClickName() == method && b->onClickArgument() == argument && b->isActiveAndEnabled()) hit = b;
+    ASSERT_NE(hit, nullptr) << method;
+    hit->click();
+    run(1.5f);
+  }
+  static bool shown(const char* name) {
+    const eng::GameObject* o = eng::activeScene().find(name, true);
+    return o && o->activeInHierarchy();
+  }
+  static std::string text(const char* name) {
+    return eng::activeScene().find(name, true)->getComponent<eng::Text>()->text;
+  }
+  eng::Engine engine;
+};
+
+TEST_F(Shop, ExactlyThePriceBuysTheTattooAndDressesTheFighter) {
+  enter(300);
+  toUpgrades();
+  EXPECT_EQ(text("upgradeCost"), "300");
+  press("OnUpgradeBuyButton");
+  EXPECT_EQ(engine.prefs().getInt("totalScore"), 0);
+  EXPECT_EQ(engine.prefs().getString("unlockedTatoos"), "01000");
+  EXPECT_EQ(engine.prefs().getInt("currentSelectedTatoo"), 1);
+  EXPECT_EQ(text("equipText"), "Equipped");
+  EXPECT_FALSE(shown("upgradeBtn"));
+  const MenuUnlockElementCheck& counter = *MenuManager::_instance->_menuUnlock;
+  ASSERT_TRUE(counter.tatooTarget && counter.tatooTarget->mainTexture);
+  EXPECT_EQ(counter.tatooTarget->mainTexture->name, "Tattoo1");
+}
+
+TEST_F(Shop, OneCoinShortOpensTheStoreWhoseBackButtonReturns) {
+  enter(299);
+  toUpgrades();
+  press("OnUpgradeBuyButton");
+  EXPECT_EQ(engine.prefs().getInt("totalScore"), 299);
+  EXPECT_EQ(engine.prefs().getString("unlockedTatoos"), "00000");
+  EXPECT_EQ(MenuManager::_instance->_currentPage, Pages::Store);
+  press("OnBackOfStore");
+  EXPECT_EQ(MenuManager::_instance->_currentPage, Pages::Upgrades);
+  EXPECT_TRUE(shown("upgradePage"));
+}
+
+TEST_F(Shop, TheSignInGloveSaysSoAndCannotBeBought) {
+  enter(100000);
+  toUpgrades();
+  press("OnGlouseSelection");
+  press("OnUpgradeSlection", 3);
+  EXPECT_TRUE(shown("FConnectBtn"));
+  EXPECT_FALSE(shown("Btn_Buy"));
+  EXPECT_EQ(text("upgradeCost"), MenuManager::noSignInText);
+  EXPECT_EQ(engine.prefs().getInt("totalScore"), 100000);
+}
+
+TEST_F(Shop, TodaysBonusIsClaimedOnThePanel) {
+  enter(0);
+  ASSERT_TRUE(shown("_dailyBonus"));
+  press("Claim", 1);
+  EXPECT_EQ(engine.prefs().getInt("totalScore"), 100);
+  press("OnCloseBonus");
+  EXPECT_FALSE(shown("_dailyBonus"));
+}
+
+// What was bought on the stage is what the fighter wears in the next fight.
+TEST_F(Shop, TheNextFightsFighterWearsWhatWasBought) {
+  enter(20000);
+  toUpgrades();
+  press("OnJacketSelction");
+  press("OnUpgradeSlection", 2);
+  press("OnUpgradeBuyButton");
+  press("OnGlouseSelection");
+  press("OnUpgradeSlection", 4);
+  press("OnUpgradeBuyButton");
+  engine.scenes().loadScene("SS_Level1");
+  engine.switchTo(engine.scenes().advance());
+  run(0.1f);
+  const eng::GameObject& player = *eng::findWithTag("Player");
+  const eng::GameObject* jacket = player.find(std::string("Model/") + rig::torso + "/Jacket");
+  ASSERT_NE(jacket, nullptr);
+  EXPECT_TRUE(jacket->activeSelf());
+  EXPECT_EQ(jacket->getComponent<eng::MeshRenderer>()->sharedMaterial->mainTexture->name, "Jacket2");
+  const eng::GameObject* spikes = player.find(std::string("Model/") + rig::handR + "/Spikes");
+  ASSERT_NE(spikes, nullptr);
+  EXPECT_TRUE(spikes->activeSelf());
+}
+
+}  // namespace
