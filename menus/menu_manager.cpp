@@ -227,7 +227,10 @@ void MenuManager::HitParticles() {
     if (*effect) eng::instantiate(*effect, at);
 }
 
-void MenuManager::OnStoryNextClick() { showPage(menuPage); }
+// A request left by another scene (the skip pop-up sends a player short of
+// coins to the store) waits out the intro of a first visit, then opens its
+// page; without one the menu page shows.
+void MenuManager::OnStoryNextClick() { startFromRequest(); }
 
 // --- every frame ------------------------------------------------------------
 

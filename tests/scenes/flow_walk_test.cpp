@@ -14,7 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/event_system.h"
+#include "fight/game_manager.h"
 #include "fight/player_bot.h"
+#include "menus/menu_manager.h"
 #include "menus/level_progress.h"
 #include "progress/static_variables.h"
 #include "scenes/game_content.h"
@@ -105,6 +107,35 @@ TEST_F(Walk, AFreshPlayerFightsTheTutorialAndGoesOnToTheArenas) {
 
   EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "NewMenu", "Loading", "ThemeSelection", "Loading",
                                               "LevelSelection", "Loading", "SS_Level1", "Loading", "ThemeSelection"}));
+}
+
+// A stuck player short of the skip's price is sent to the menu stage's store
+// page, and goes on from there to the upgrades.
+TEST_F(Walk, AShortSkipOpensTheStagesStoreAndThePlayerGoesOn) {
+  ASSERT_TRUE(reach("NewMenu"));
+  engine.prefs().setInt("totalScore", 499);
+  engine.scenes().loadScene("SS_Level1");
+  ASSERT_TRUE(reach("SS_Level1"));
+  wait(0.5f);
+  GameManager::_instance->ShowSkipLevelPopUp();
+  step();
+  tap("SkipYesButton");
+  ASSERT_TRUE(reach("Menu", 10.0f));
+  // A first visit plays the intro and tells the story first.
+  ASSERT_TRUE(runUntil([] { return eng::findObject("StoryNextButton") != nullptr; }, 30.0f)) << "no story";
+  tap("StoryNextButton");
+  ASSERT_TRUE(runUntil([] { return eng::findObject("storePage") != nullptr; }, 10.0f)) << "no store page";
+  wait(2.0f);
+  EXPECT_EQ(MenuManager::_instance->_currentPage, Pages::Store);
+  EXPECT_EQ(engine.prefs().getInt("totalScore"), 499);
+  // The first day's bonus waits over it, as on any first visit of the day.
+  tap("CloseBonus");
+  wait(1.0f);
+  EXPECT_EQ(MenuManager::_instance->_currentPage, Pages::Store);
+  tap("UpgradesButton");
+  wait(2.0f);
+  EXPECT_EQ(MenuManager::_instance->_currentPage, Pages::Upgrades);
+  EXPECT_NE(eng::findObject("upgradePage"), nullptr);
 }
 
 }  // namespace
