@@ -66,8 +66,8 @@ void buildNewMenu(eng::Scene& scene) {
              kit::muted);
   flowLook::coinBalance(canvas);
   kit::button(canvas, "PlayButton", kit::centred({380, 120}, {0, -20}), "PLAY", actions, "MenuPlay");
-  kit::button(canvas, "StoreButton", kit::centred({260, 84}, {-145, -170}), "STORE", actions, "Store", {}, kit::quiet);
-  kit::button(canvas, "MoreGamesButton", kit::centred({260, 84}, {145, -170}), "MORE GAMES", actions, "MoreGames",
+  kit::button(canvas, "StoreButton", kit::centred({290, 84}, {-160, -170}), "STORE", actions, "Store", {}, kit::quiet);
+  kit::button(canvas, "MoreGamesButton", kit::centred({290, 84}, {160, -170}), "MORE GAMES", actions, "MoreGames",
               {}, kit::quiet);
   actions.moreGamesNote = note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
   eng::Button& stage = kit::button(canvas, "MenuStageButton", kit::pinned({0, 1}, {260, 72}, {24, -24}), "MY FIGHTER",

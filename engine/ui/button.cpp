@@ -1,5 +1,8 @@
 #include "engine/ui/button.h"
 
+#include <type_traits>
+#include <variant>
+
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -36,6 +39,12 @@ void Button::click() {
 
 void Button::describe(nlohmann::json& out) const {
   out["onClick"] = methodName_;
+  // The argument the click passes, so a script can `press` it by name.
+  std::visit(
+      [&out](const auto& value) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) out["argument"] = value;
+      },
+      argument_);
   out["interactable"] = interactable;
 }
 

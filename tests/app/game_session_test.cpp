@@ -157,6 +157,11 @@ TEST(GameSession, APressClicksTheButtonCallingThatMethodWithThatArgument) {
   runToEnd(session, o.dt);
   EXPECT_EQ(recorderOf(session).cards, (std::vector<int>{1, 0}));
   EXPECT_EQ(recorderOf(session).presses, 1);
+  // The state names what a press takes: the handler and its argument.
+  const nlohmann::json end = session.state();
+  EXPECT_EQ((*objectAt(end, "Canvas/Card1"))["components"][1]["onClick"], "Card");
+  EXPECT_EQ((*objectAt(end, "Canvas/Card1"))["components"][1]["argument"], 1);
+  EXPECT_FALSE((*objectAt(end, "Canvas/Play"))["components"][2].contains("argument"));
 }
 
 TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
