@@ -13,6 +13,7 @@
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
 #include "scenes/flow_look.h"
+#include "scenes/menu_stage_decorations.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void buildThemeSelection(eng::Scene& scene) {
   }
   frame(canvas, actions, "CHOOSE YOUR ARENA", "Four arenas, five fights each", "ThemeSelPrev", "ThemeSelNext", themes,
         themeCount);
+  decor::popCornerButtons(canvas);
   flowLook::backKey(scene, "NewMenu");
 }
 

@@ -8,6 +8,7 @@
 #include "menus/buttons.h"
 #include "menus/menu_manager.h"
 #include "scenes/art.h"
+#include "scenes/menu_stage_decorations.h"
 #include "scenes/menu_stage_parts.h"
 #include "uianim/for_menu_animations.h"
 
@@ -75,6 +76,7 @@ eng::Text& pageText(ForMenuAnimations& page, eng::GameObject& parent, std::strin
 void buildCoinText(MenuStage& stage) {
   eng::Image& panel = kit::picture(stage.canvas, "CoinBalance", kit::pinned({1, 1}, {240, 72}, {-24, -24}),
                                    {0.0f, 0.0f, 0.0f, 0.45f}, art::roundedPanel());
+  decor::dropIn(panel.gameObject());
   kit::picture(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, {48, 48}, {16, 0}), kit::gold, art::coin());
   eng::Text& coins = kit::label(panel.gameObject(), "CoinsText", kit::pinned({0, 0.5f}, {160, 58}, {72, 0}), "0", 34,
                                 kit::white, eng::Text::Align::left);
@@ -97,6 +99,7 @@ void buildMainPage(MenuStage& stage) {
                caption, stage, method, {}, first ? kit::accent : kit::quiet);
     y -= first ? 115.0f : 95.0f;
   }
+  decor::decorateMainPage(page);
   stage.manager.menuPage = page;
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/arena_fighters.h"
 #include "scenes/arena_rig.h"
 #include "scenes/art.h"
+#include "scenes/menu_stage_decorations.h"
 #include "scenes/menu_stage_parts.h"
 #include "scenes/menu_stage_shop.h"
 #include "scenes/wardrobe.h"
@@ -143,6 +144,7 @@ void buildStageSet(eng::Scene& scene) {
   eng::GameObject& set = scene.createObject("Set");
   roof(set);
   skyline(set);
+  decor::decorateRooftop(set);
   lights(scene);
 }
 
