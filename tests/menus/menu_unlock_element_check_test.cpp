@@ -144,23 +144,23 @@ TEST_F(UpgradeCounter, TheControlsFollowOwnershipInEveryCategory) {
   engine.prefs().setString("unlockedStrength", "00100");
   UnlockSetter::loadStoredValues();
   struct Case {
-    void (MenuManager::*tab)();
+    void (*tab)(MenuManager&);
     int item;
     bool buy, equip, connect;
     const char* price;
   };
   const Case cases[] = {
-      {&MenuManager::OnJacketSelection, 0, false, true, false, ""},
-      {&MenuManager::OnJacketSelection, 3, true, false, false, "3000"},
-      {&MenuManager::OnStrengthSelection, 2, false, true, false, ""},
-      {&MenuManager::OnStrengthSelection, 4, true, false, false, "5500"},
-      {&MenuManager::OnTatooSelection, 0, true, false, false, "150"},
-      {&MenuManager::OnGlouseSelection, 2, true, false, false, "2000"},
-      {&MenuManager::OnGlouseSelection, 3, true, false, true, MenuManager::noSignInText},
-      {&MenuManager::OnGlouseSelection, 4, true, false, false, "6000"},
+      {[](MenuManager& m) { m.OnJacketSelection(); }, 0, false, true, false, ""},
+      {[](MenuManager& m) { m.OnJacketSelection(); }, 3, true, false, false, "3000"},
+      {[](MenuManager& m) { m.OnStrengthSelection(); }, 2, false, true, false, ""},
+      {[](MenuManager& m) { m.OnStrengthSelection(); }, 4, true, false, false, "5500"},
+      {[](MenuManager& m) { m.OnTatooSelection(); }, 0, true, false, false, "150"},
+      {[](MenuManager& m) { m.OnGlouseSelection(); }, 2, true, false, false, "2000"},
+      {[](MenuManager& m) { m.OnGlouseSelection(); }, 3, true, false, true, MenuManager::noSignInText},
+      {[](MenuManager& m) { m.OnGlouseSelection(); }, 4, true, false, false, "6000"},
   };
   for (const Case& c : cases) {
-    (menu->*c.tab)();
+    c.tab(*menu);
     menu->OnUpgradeClcik(c.item);
     const std::string what = std::string(upgradePageListName(menu->_currentUpgradePage)) + " " + std::to_string(c.item);
     EXPECT_EQ(shown(menu->upgradeBtn), c.buy) << what;
