@@ -79,13 +79,15 @@ std::vector<std::shared_ptr<const eng::Sprite>> itemPictures(upgradePageList cat
   const Textures* textures = &tattooTextures();
   if (category == upgradePageList::jackets) textures = &jacketTextures();
   if (category == upgradePageList::glouses) textures = &gloveTextures();
+  // Strength has no look of its own: its pictures are bars, more with each level.
+  static const Textures training = draw("Training", {{rgb(0.95f, 0.7f, 0.2f), rgb(0.2f, 0.12f, 0.05f), 2, false},
+                                                     {rgb(0.95f, 0.7f, 0.2f), rgb(0.2f, 0.12f, 0.05f), 4, false},
+                                                     {rgb(0.95f, 0.7f, 0.2f), rgb(0.2f, 0.12f, 0.05f), 6, false},
+                                                     {rgb(0.95f, 0.7f, 0.2f), rgb(0.2f, 0.12f, 0.05f), 8, false},
+                                                     {rgb(0.95f, 0.7f, 0.2f), rgb(0.2f, 0.12f, 0.05f), 10, false}});
+  if (category == upgradePageList::strength) textures = &training;
   std::vector<std::shared_ptr<const eng::Sprite>> out;
-  // Strength has no look of its own: its pictures are the coin, ever fuller.
   for (int i = 0; i < itemsPerCategory; ++i) {
-    if (category == upgradePageList::strength) {
-      out.push_back(art::coin());
-      continue;
-    }
     auto s = std::make_shared<eng::Sprite>();
     s->name = std::string(upgradePageListName(category)) + std::to_string(i);
     s->texture = (*textures)[static_cast<std::size_t>(i)];
