@@ -146,6 +146,7 @@ void Engine::sceneWentLive(Scene& scene) {
 void Engine::destroy(GameObject& object) {
   if (object.destroyPending_) return;
   object.destroyPending_ = true;
+  SceneEpoch::advance();
   toDestroy_.emplace_back(object);
 }
 
@@ -163,6 +164,7 @@ void Engine::retire(GameObject& object) {
   std::function<void(GameObject&)> disable = [&](GameObject& o) {
     if (o.activeInHierarchy() && o.scene() && o.scene()->live()) objectDeactivated(o);
     o.activeInHierarchy_ = false;
+    SceneEpoch::advance();
     for (auto& child : o.children_) disable(*child);
   };
   std::function<void(GameObject&)> finish = [&](GameObject& o) {

@@ -59,6 +59,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   }
 
   parent_ = parent;
+  SceneEpoch::advance();
   if (parent) {
     if (parent->scene_ != scene_) setSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(self));
@@ -91,6 +92,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  SceneEpoch::advance();
   const bool hooks = scene_ && scene_->live() && Engine::exists();
   if (hooks && now) Engine::current().objectActivated(*this);
   if (hooks && !now) Engine::current().objectDeactivated(*this);

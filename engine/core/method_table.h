@@ -11,6 +11,18 @@ namespace eng {
 
 class Component;
 
+// A method taking a float, called straight through its member pointer: a
+// tween calls one for every running value tween every frame.
+struct FloatMethod {
+  void (Component::*member)(float) = nullptr;
+  // A template so that Component is complete where it is called.
+  template <class C>
+  void operator()(C& component, float value) const {
+    (static_cast<Component&>(component).*member)(value);
+  }
+  explicit operator bool() const { return member != nullptr; }
+};
+
 // A component method reachable by its name: delayed calls, routines, tween
 // on-update callbacks, button clicks and animation events. Resolved once,
 // when the call is set up, then called through the stored function.
@@ -19,7 +31,7 @@ struct Method {
   std::string name;
   Kind kind = Kind::plain;
   std::function<void(Component&)> plain;
-  std::function<void(Component&, float)> withFloat;
+  FloatMethod withFloat;
   std::function<void(Component&, int)> withInt;
   std::function<void(Component&, bool)> withBool;
   std::function<Routine(Component&)> routine;
@@ -34,7 +46,8 @@ class Methods {
   }
   void add(std::string name, void (D::*m)(float)) {
     Method& e = push(std::move(name), Method::Kind::withFloat);
-    e.withFloat = [m](Component& c, float v) { (static_cast<D&>(c).*m)(v); };
+    // Called only on a D, so the member pointer may be seen as Component's.
+    e.withFloat.member = static_cast<void (Component::*)(float)>(m);
   }
   void add(std::string name, void (D::*m)(int)) {
     Method& e = push(std::move(name), Method::Kind::withInt);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/scene_epoch.h"
+
 namespace eng {
 
 // Base of everything a reference can point at: scene objects and components.
@@ -13,7 +15,7 @@ class Object {
   // A copy is a new object with its own identity.
   Object(const Object&) : alive_(std::make_shared<char>(0)) {}
   Object& operator=(const Object&) { return *this; }
-  virtual ~Object() = default;
+  virtual ~Object() { SceneEpoch::advance(); }
 
   std::weak_ptr<const void> aliveToken() const { return alive_; }
 

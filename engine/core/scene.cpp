@@ -76,6 +76,7 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> object) {
   object->parent_ = nullptr;
+  SceneEpoch::advance();
   roots_.push_back(std::move(object));
 }
 

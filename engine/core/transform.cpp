@@ -51,11 +51,6 @@ Transform& Transform::root() {
   return *t;
 }
 
-void Transform::setLocalPosition(glm::vec3 p) {
-  localPosition_ = p;
-  markDirty();
-}
-
 void Transform::setLocalRotation(glm::quat q) {
   localRotation_ = glm::normalize(q);
   markDirty();

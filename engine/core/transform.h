@@ -24,7 +24,11 @@ class Transform {
   Transform& root();
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(glm::vec3 p);
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    // Tweens move many objects a frame; most are dirty already.
+    if (!dirty_) markDirty();
+  }
   glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(glm::quat q);
   glm::vec3 localEulerAngles() const;
@@ -55,11 +59,12 @@ class Transform {
 
  private:
   GameObject* owner_;
+  // What a tween writes each frame, side by side in one cache line.
   glm::vec3 localPosition_{0.0f};
+  mutable bool dirty_ = true;
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
-  mutable bool dirty_ = true;
 };
 
 // Rotation from Euler angles in degrees, z then x then y.

@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::uint8_t kAllAxes = 7;
 constexpr std::size_t kReserve = 256;
+constexpr std::size_t kPrefetch = 16;
 
 const char* opName(TweenSystem::TransformOp op) {
   static constexpr const char* names[] = {"moveTo", "moveFrom", "moveAdd", "scaleTo", "scaleFrom", "rotateTo"};
@@ -64,7 +65,8 @@ glm::vec3 mix(glm::vec3 base, glm::vec3 value, std::uint8_t axes) {
 
 // Normalised time of a run `elapsed` seconds in; `done` once a run that does
 // not loop is over.
-float phase(double elapsed, float time, LoopType loop, bool& done) {
+// Inlined into each family's loop: a call per tween costs as much as the rest.
+[[gnu::always_inline]] inline float phase(double elapsed, float time, LoopType loop, bool& done) {
   if (time <= 0.0f) {
     done = true;
     return 1.0f;
@@ -93,7 +95,7 @@ glm::vec3 lerpExact(glm::vec3 a, glm::vec3 b, float e) { return a * (1.0f - e) +
 
 }  // namespace
 
-glm::vec3 TweenSystem::TransformTween::read(const Transform& t) const {
+glm::vec3 TweenSystem::read(Channel channel, const Transform& t) {
   switch (channel) {
     case Channel::position: return t.position();
     case Channel::localPosition: return t.localPosition();
@@ -104,7 +106,7 @@ glm::vec3 TweenSystem::TransformTween::read(const Transform& t) const {
   return t.localPosition();
 }
 
-void TweenSystem::TransformTween::write(Transform& t, glm::vec3 v) const {
+void TweenSystem::write(Channel channel, Transform& t, glm::vec3 v) {
   switch (channel) {
     case Channel::position: t.setPosition(v); break;
     case Channel::localPosition: t.setLocalPosition(v); break;
@@ -136,45 +138,61 @@ GameObject* TweenSystem::ValueTween::target() const {
 }
 
 TweenSystem::TweenSystem() {
-  for (auto* v : {&transforms_.live, &transforms_.waiting}) v->reserve(kReserve);
-  for (auto* v : {&fades_.live, &fades_.waiting}) v->reserve(kReserve);
-  for (auto* v : {&values_.live, &values_.waiting}) v->reserve(kReserve);
+  auto reserve = [](auto& pool) {
+    pool.live.reserve(kReserve);
+    pool.waiting.reserve(kReserve);
+    pool.runs.reserve(kReserve);
+  };
+  reserve(transforms_);
+  reserve(fades_);
+  reserve(values_);
   slots_.reserve(kReserve);
   freeSlots_.reserve(kReserve);
   owners_.reserve(kReserve);
 }
 
-template <class T>
-void TweenSystem::remove(T& tween, std::size_t& gaps) {
+template <class T, class R>
+void TweenSystem::removeLive(Pool<T, R>& pool, std::size_t index) {
+  T& tween = pool.live[index];
   if constexpr (std::is_base_of_v<OwnedTween, T>) release(tween);
   tween.timing.stopped = true;
   tween.timing.removed = true;
-  ++gaps;
+  pool.runs[index].run.live = Live::gap;
+  ++pool.liveGaps;
 }
 
 template <class T>
-void TweenSystem::sweep(std::vector<T>& list, std::size_t& gaps) {
+void TweenSystem::sweepWaiting(std::vector<T>& list, std::size_t& gaps) {
   if (gaps == 0 || gaps * 4 < list.size()) return;
+  std::erase_if(list, [](const T& tween) { return tween.timing.removed; });
+  gaps = 0;
+}
+
+template <class T, class R>
+void TweenSystem::sweep(Pool<T, R>& pool) {
+  if (pool.liveGaps == 0 || pool.liveGaps * 4 < pool.live.size()) return;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].timing.removed) continue;
+  for (std::size_t i = 0; i < pool.live.size(); ++i) {
+    if (pool.runs[i].run.live == Live::gap) continue;
     if (kept != i) {
-      list[kept] = std::move(list[i]);
+      pool.live[kept] = std::move(pool.live[i]);
+      pool.runs[kept] = pool.runs[i];
       if constexpr (std::is_base_of_v<OwnedTween, T>) {
-        if (list[kept].handle != kNoHandle) slots_[list[kept].handle].index = static_cast<std::uint32_t>(kept);
+        if (pool.live[kept].handle != kNoHandle) slots_[pool.live[kept].handle].index = static_cast<std::uint32_t>(kept);
       }
     }
     ++kept;
   }
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
-  gaps = 0;
+  pool.live.erase(pool.live.begin() + static_cast<std::ptrdiff_t>(kept), pool.live.end());
+  pool.runs.erase(pool.runs.begin() + static_cast<std::ptrdiff_t>(kept), pool.runs.end());
+  pool.liveGaps = 0;
 }
 
 // Starts the tweens whose delay is over, before any tween of the family
 // moves this frame, so each reads its start values as they stood when it
 // started and a tween it replaces does not move once more.
-template <class T, class Begin>
-void TweenSystem::admit(Pool<T>& pool, float deltaTime, Begin begin) {
+template <class T, class R, class Begin>
+void TweenSystem::admit(Pool<T, R>& pool, float deltaTime, Begin begin) {
   for (T& tw : pool.waiting) {
     if (tw.timing.removed) continue;
     GameObject* object = tw.timing.stopped ? nullptr : tw.target();
@@ -184,37 +202,70 @@ void TweenSystem::admit(Pool<T>& pool, float deltaTime, Begin begin) {
         continue;
       }
       if (now_ < tw.timing.startAt) continue;
-      if (begin(tw, pool.live.size())) pool.live.push_back(tw);
+      if (begin(tw, pool.live.size())) {
+        pool.live.push_back(tw);
+        pool.runs.push_back(runOf(tw, *object));
+      }
     }
     // Waiting tweens own no handle; the one started handed its own over.
     tw.timing.removed = true;
     ++pool.waitingGaps;
   }
-  sweep(pool.waiting, pool.waitingGaps);
+  sweepWaiting(pool.waiting, pool.waitingGaps);
 }
 
-template <class T, class Apply>
-void TweenSystem::run(Pool<T>& pool, float deltaTime, Apply apply) {
-  // By index: an on-update method may add tweens, which wait in `waiting`,
-  // or stop some, which only marks them.
-  for (std::size_t i = 0; i < pool.live.size(); ++i) {
-    T& tw = pool.live[i];
-    if (tw.timing.removed) continue;
+// Looks at every run's target again, from `from` on: the SceneEpoch moved,
+// so any of them may be gone, inactive or under another parent.
+template <class T, class R>
+void TweenSystem::check(Pool<T, R>& pool, std::size_t from) {
+  for (std::size_t i = from; i < pool.live.size(); ++i) {
+    Run& run = pool.runs[i].run;
+    if (run.live == Live::gap) continue;
+    const T& tw = pool.live[i];
     GameObject* object = tw.timing.stopped ? nullptr : tw.target();
     if (!object || object->destroyPending()) {
-      remove(tw, pool.liveGaps);
+      run.live = Live::ending;
       continue;
     }
-    if (!object->activeInHierarchy()) {
-      tw.timing.startAt += deltaTime;
-      continue;
+    run.live = object->activeInHierarchy() ? Live::running : Live::held;
+    retarget(pool.runs[i], tw, *object);
+  }
+}
+
+template <class T, class R, class Apply>
+void TweenSystem::run(Pool<T, R>& pool, float deltaTime, Apply apply) {
+  std::uint64_t checked = SceneEpoch::now();
+  if (pool.checkedAt != checked) check(pool, 0);
+  bool checkedPart = false;  // only the runs after a change were checked again
+  // By index: an on-update method may add tweens, which wait in `waiting`,
+  // or stop some, which only marks them; whatever else it changes moves the
+  // SceneEpoch, and the runs not yet stepped are checked again. Nothing it
+  // does resizes `runs` or moves the clock, so both are read once.
+  R* const runs = pool.runs.data();
+  const std::size_t count = pool.runs.size();
+  const double now = now_;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (SceneEpoch::now() != checked) {
+      checked = SceneEpoch::now();
+      check(pool, i);
+      checkedPart = true;
+    }
+    // The targets lie scattered over the heap; ask for them a few runs early.
+    if (i + kPrefetch < count) prefetchTarget(runs[i + kPrefetch]);
+    R& r = runs[i];
+    switch (r.run.live) {
+      case Live::running: break;
+      case Live::held: r.run.startAt += deltaTime; continue;
+      case Live::ending: removeLive(pool, i); continue;
+      case Live::gap: continue;
     }
     bool done = false;
-    const float t = phase(now_ - tw.timing.startAt, tw.timing.time, tw.timing.loop, done);
-    apply(tw, *object, ease(tw.timing.ease, t));
-    if (done) remove(pool.live[i], pool.liveGaps);
+    const float t = phase(now - r.run.startAt, r.run.time, r.run.loop, done);
+    apply(r, pool.live[i], ease(r.run.ease, t));
+    if (done) removeLive(pool, i);
   }
-  sweep(pool.live, pool.liveGaps);
+  pool.checkedAt = checkedPart ? 0 : checked;
+  sweep(pool);
 }
 
 TweenSystem::Timing TweenSystem::timingOf(const GameObject& object, const char* op, float time, float delay,
@@ -264,8 +315,8 @@ void TweenSystem::add(GameObject& object, TransformOp op, const TweenArgs& args)
   }
   if (op == TransformOp::moveFrom || op == TransformOp::scaleFrom) {
     Transform& t = object.transform();
-    tw.to = tw.read(t);
-    tw.write(t, mix(tw.to, tw.call.values, tw.call.axes));
+    tw.to = read(tw.channel, t);
+    write(tw.channel, t, mix(tw.to, tw.call.values, tw.call.axes));
     tw.axes = kAllAxes;
   }
   transforms_.waiting.push_back(std::move(tw));
@@ -318,9 +369,13 @@ void TweenSystem::add(GameObject& object, const ValueArgs& args) {
 
 void TweenSystem::stop(const GameObject& object) {
   auto mark = [&](auto& pool) {
-    for (auto* v : {&pool.live, &pool.waiting})
-      for (auto& tw : *v)
-        if (tw.id == &object) tw.timing.stopped = true;
+    for (auto& tw : pool.waiting)
+      if (tw.id == &object) tw.timing.stopped = true;
+    for (std::size_t i = 0; i < pool.live.size(); ++i) {
+      if (pool.live[i].id != &object || pool.runs[i].run.live == Live::gap) continue;
+      pool.live[i].timing.stopped = true;
+      pool.runs[i].run.live = Live::ending;
+    }
   };
   mark(transforms_);
   mark(fades_);
@@ -347,22 +402,25 @@ int TweenSystem::countOf(const GameObject* object) const {
 void TweenSystem::step(float deltaTime) {
   now_ += deltaTime;
   admit(transforms_, deltaTime, [this](TransformTween& tw, std::size_t i) { return beginTransform(tw, i); });
-  run(transforms_, deltaTime, [](TransformTween& tw, GameObject& object, float e) {
-    const glm::vec3 v = lerpExact(tw.from, tw.to, e);
-    Transform& t = object.transform();
-    tw.write(t, tw.axes == kAllAxes ? v : mix(tw.read(t), v, tw.axes));
+  run(transforms_, deltaTime, [](TransformRun& r, const TransformTween&, float e) {
+    const glm::vec3 v = lerpExact(r.from, r.to, e);
+    Transform& t = *r.transform;
+    if (r.axes != kAllAxes) write(r.channel, t, mix(read(r.channel, t), v, r.axes));
+    else if (r.rooted && r.channel == Channel::position) t.setLocalPosition(v);
+    else write(r.channel, t, v);
   });
   admit(fades_, deltaTime, [this](FadeTween& tw, std::size_t i) { return beginFade(tw, i); });
-  run(fades_, deltaTime, [](FadeTween& tw, GameObject&, float e) { tw.setAlpha(lerpExact(tw.from, tw.to, e)); });
+  run(fades_, deltaTime,
+      [](FadeRun& r, const FadeTween& tw, float e) { tw.setAlpha(lerpExact(r.from, r.to, e)); });
   admit(values_, deltaTime, [](ValueTween&, std::size_t) { return true; });
-  run(values_, deltaTime, [](ValueTween& tw, GameObject&, float e) {
-    tw.onUpdate->withFloat(*tw.component, lerpExact(tw.from, tw.to, e));
+  run(values_, deltaTime, [](ValueRun& r, const ValueTween&, float e) {
+    r.onUpdate(*r.component, lerpExact(r.from, r.to, e));
   });
 }
 
 bool TweenSystem::beginTransform(TransformTween& tw, std::size_t index) {
   if (!claim(tw, false, index)) return false;
-  tw.from = tw.read(tw.object->transform());
+  tw.from = read(tw.channel, tw.object->transform());
   const Call& c = tw.call;
   switch (static_cast<TransformOp>(c.op)) {
     case TransformOp::moveTo:
@@ -400,6 +458,7 @@ bool TweenSystem::claim(OwnedTween& tw, bool fade, std::size_t index) {
     if (!running.timing.stopped && running.object.get() == tw.object.get()) {
       if (running.call == tw.call) return false;
       running.timing.stopped = true;
+      runAt(slots_[owner]).live = Live::ending;
     }
   }
   owner = newHandle();
@@ -435,5 +494,44 @@ TweenSystem::OwnedTween& TweenSystem::at(Slot slot) {
   if (slot.fade) return fades_.live[slot.index];
   return transforms_.live[slot.index];
 }
+
+TweenSystem::Run& TweenSystem::runAt(Slot slot) {
+  if (slot.fade) return fades_.runs[slot.index].run;
+  return transforms_.runs[slot.index].run;
+}
+
+TweenSystem::TransformRun TweenSystem::runOf(const TransformTween& tw, GameObject& object) {
+  TransformRun r;
+  r.run = {tw.timing.startAt, tw.timing.time, tw.timing.ease, tw.timing.loop, Live::running};
+  r.axes = tw.axes;
+  r.channel = tw.channel;
+  r.from = tw.from;
+  r.to = tw.to;
+  retarget(r, tw, object);
+  return r;
+}
+
+TweenSystem::FadeRun TweenSystem::runOf(const FadeTween& tw, GameObject&) {
+  return {{tw.timing.startAt, tw.timing.time, tw.timing.ease, tw.timing.loop, Live::running}, tw.from, tw.to};
+}
+
+TweenSystem::ValueRun TweenSystem::runOf(const ValueTween& tw, GameObject& object) {
+  ValueRun r;
+  r.run = {tw.timing.startAt, tw.timing.time, tw.timing.ease, tw.timing.loop, Live::running};
+  r.from = tw.from;
+  r.to = tw.to;
+  r.onUpdate = tw.onUpdate->withFloat;
+  retarget(r, tw, object);
+  return r;
+}
+
+void TweenSystem::retarget(TransformRun& r, const TransformTween&, GameObject& object) {
+  r.transform = &object.transform();
+  r.rooted = object.parent() == nullptr;
+}
+
+void TweenSystem::retarget(FadeRun&, const FadeTween&, GameObject&) {}
+
+void TweenSystem::retarget(ValueRun& r, const ValueTween& tw, GameObject&) { r.component = tw.component.get(); }
 
 }  // namespace eng

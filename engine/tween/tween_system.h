@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/method_table.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween_args.h"
 
@@ -99,8 +100,6 @@ class TweenSystem {
     glm::vec3 to{0.0f};
     std::uint8_t axes = 7;  // axes written at each step
     Channel channel = Channel::position;
-    glm::vec3 read(const Transform& transform) const;
-    void write(Transform& transform, glm::vec3 value) const;
   };
   struct FadeTween : OwnedTween {
     Ref<MeshRenderer> renderer;
@@ -120,16 +119,53 @@ class TweenSystem {
     float to = 0.0f;
     GameObject* target() const;
   };
-  // Tweens wait out their delay in `waiting`, then run in `live`, both in
-  // the order they were made, so of two value tweens feeding one method the
-  // newer one has the last word each frame. An ended tween leaves a gap; the
-  // gaps are swept out once they make a quarter of the list.
-  template <class T>
+
+  // What a frame reads of a running tween, kept dense beside its record so
+  // that a frame walks one small array. Targets are raw pointers, checked
+  // again whenever the SceneEpoch has moved.
+  enum class Live : std::uint8_t { running, held, ending, gap };  // held: its object is inactive
+  struct Run {
+    double startAt = 0.0;
+    float time = 1.0f;
+    EaseType ease = EaseType::easeOutExpo;
+    LoopType loop = LoopType::none;
+    Live live = Live::running;
+  };
+  struct TransformRun {
+    Run run;
+    std::uint8_t axes = 7;
+    Channel channel = Channel::position;
+    bool rooted = false;  // no parent: a world position is the local one
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+    Transform* transform = nullptr;
+  };
+  struct FadeRun {
+    Run run;
+    float from = 1.0f;
+    float to = 1.0f;
+  };
+  struct ValueRun {
+    Run run;
+    float from = 0.0f;
+    float to = 0.0f;
+    Component* component = nullptr;
+    FloatMethod onUpdate;
+  };
+
+  // Tweens wait out their delay in `waiting`, then run in `live` (with their
+  // frame data in `runs`, index for index), both in the order they were
+  // made, so of two value tweens feeding one method the newer one has the
+  // last word each frame. An ended tween leaves a gap; the gaps are swept
+  // out once they make a quarter of the list.
+  template <class T, class R>
   struct Pool {
     std::vector<T> waiting;
     std::vector<T> live;
+    std::vector<R> runs;
     std::size_t waitingGaps = 0;
     std::size_t liveGaps = 0;
+    std::uint64_t checkedAt = 0;  // the SceneEpoch the runs' targets were checked at
   };
   // Where a running move, scale, rotate or fade tween sits in its array.
   struct Slot {
@@ -137,29 +173,47 @@ class TweenSystem {
     std::uint32_t index = 0;
   };
 
-  template <class T, class Begin>
-  void admit(Pool<T>& pool, float deltaTime, Begin begin);
-  template <class T, class Apply>
-  void run(Pool<T>& pool, float deltaTime, Apply apply);
+  template <class T, class R, class Begin>
+  void admit(Pool<T, R>& pool, float deltaTime, Begin begin);
+  template <class T, class R, class Apply>
+  void run(Pool<T, R>& pool, float deltaTime, Apply apply);
+  template <class T, class R>
+  void check(Pool<T, R>& pool, std::size_t from);
+  template <class T, class R>
+  void removeLive(Pool<T, R>& pool, std::size_t index);
+  template <class T, class R>
+  void sweep(Pool<T, R>& pool);
   template <class T>
-  void remove(T& tween, std::size_t& gaps);
-  template <class T>
-  void sweep(std::vector<T>& list, std::size_t& gaps);
+  static void sweepWaiting(std::vector<T>& list, std::size_t& gaps);
 
   bool beginTransform(TransformTween& tween, std::size_t index);
   bool beginFade(FadeTween& tween, std::size_t index);
   bool claim(OwnedTween& tween, bool fade, std::size_t index);
   void release(OwnedTween& tween);
   OwnedTween& at(Slot slot);
+  Run& runAt(Slot slot);
+  // The frame data of a tween that has just started, its target alive and active.
+  static TransformRun runOf(const TransformTween& tween, GameObject& object);
+  static FadeRun runOf(const FadeTween& tween, GameObject& object);
+  static ValueRun runOf(const ValueTween& tween, GameObject& object);
+  static void prefetchTarget(const TransformRun& run) { __builtin_prefetch(run.transform, 1); }
+  static void prefetchTarget(const FadeRun&) {}
+  static void prefetchTarget(const ValueRun& run) { __builtin_prefetch(run.component, 1); }
+  static glm::vec3 read(Channel channel, const Transform& transform);
+  static void write(Channel channel, Transform& transform, glm::vec3 value);
+  // Points a run at its object again after the SceneEpoch moved.
+  static void retarget(TransformRun& run, const TransformTween& tween, GameObject& object);
+  static void retarget(FadeRun& run, const FadeTween& tween, GameObject& object);
+  static void retarget(ValueRun& run, const ValueTween& tween, GameObject& object);
   std::uint32_t newHandle();
   // Tweens of the object, or of all objects for nullptr.
   int countOf(const GameObject* object) const;
   static Timing timingOf(const GameObject& object, const char* op, float time, float delay, EaseType ease,
                          LoopType loop);
 
-  Pool<TransformTween> transforms_;
-  Pool<FadeTween> fades_;
-  Pool<ValueTween> values_;
+  Pool<TransformTween, TransformRun> transforms_;
+  Pool<FadeTween, FadeRun> fades_;
+  Pool<ValueTween, ValueRun> values_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   // Handles of the running move, scale, rotate and fade tween of each object.

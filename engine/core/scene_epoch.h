@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+// Counts the changes that can end or hold work kept on raw pointers to scene
+// objects: an object or component freed, an object marked for destruction,
+// moved under another parent, or switched on or off in the hierarchy. A
+// system that caches pointers (running tweens, say) checks them all again
+// only when the count has moved, instead of every pointer every frame.
+class SceneEpoch {
+ public:
+  static std::uint64_t now() { return count_; }
+  static void advance() { ++count_; }
+
+ private:
+  static inline std::uint64_t count_ = 1;
+};
+
+}  // namespace eng
