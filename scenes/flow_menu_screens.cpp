@@ -31,7 +31,7 @@ void leavePopUp(eng::Scene& scene, eng::GameObject& canvas) {
   kit::label(board, "Heading", kit::pinned({0.5f, 1}, {560, 70}, {0, -24}), "LEAVE THE GAME?", 46, kit::accent).bold =
       true;
   kit::label(board, "Body", kit::centred({560, 60}, {0, 10}), "Your progress is saved.", 28, kit::muted);
-  kit::button(board, "ExitYesButton", kit::pinned({0.5f, 0}, {220, 80}, {-125, 36}), "LEAVE", back, "OnExitYes", {},
+  kit::button(board, "ExitYesButton", kit::pinned({0.5f, 0}, {220, 80}, {-125, 36}), "QUIT", back, "OnExitYes", {},
               kit::quiet);
   kit::button(board, "ExitNoButton", kit::pinned({0.5f, 0}, {220, 80}, {125, 36}), "STAY", back, "OnExitNo");
   popUp.setActive(false);
