@@ -128,7 +128,8 @@ void buildLevelSelection(eng::Scene& scene) {
   }
   frame(canvas, actions, known ? "ARENA " + std::to_string(theme) + ": " + flowLook::arenaName(theme) : "CHOOSE A LEVEL",
         "Choose a level", "LvlSelPrev", "LvlSelNext", levels, levelsPerTheme);
-  kit::button(canvas, "BackButton", kit::pinned({0, 1}, {190, 72}, {210, -24}), "ARENAS", actions, "LvlSelBack", {},
+  // Under the home button, clear of a long arena name in the title.
+  kit::button(canvas, "BackButton", kit::pinned({0, 1}, {170, 64}, {24, -108}), "ARENAS", actions, "LvlSelBack", {},
               kit::quiet);
   flowLook::backKey(scene, "ThemeSelection");
 }
