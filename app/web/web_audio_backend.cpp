@@ -16,7 +16,7 @@ EM_JS(int, sbAudioOpen, (), {
   const ctx = new Context();
   const master = ctx.createGain();
   master.connect(ctx.destination);
-  Module.sbAudio = { ctx: ctx, master: master, buffers: {}, sources: {}, shots: [] };
+  Module.sbAudio = { ctx: ctx, master: master, buffers: {}, sources: {}, shots: [], played: 0 };
   return ctx.sampleRate;
 });
 
@@ -47,6 +47,7 @@ EM_JS(void, sbAudioPlay, (const char* name, int source, int oneShot, int loop, f
     a.sources[source] = node;
   }
   node.start();
+  a.played++;
 });
 
 EM_JS(void, sbAudioStop, (int source), {

@@ -116,6 +116,26 @@ try {
   const strikes = await page.evaluate(() => [...window.strikes]);
   await page.screenshot({ path: path.join(shotFolder, 'web-fight.png') });
   check(strikes.length >= 2, `the fighter strikes on the swipe and the taps (${strikes.join(', ') || 'nothing'})`);
+  const sound = await page.evaluate(() => ({ clips: Object.keys(Module.sbAudio.buffers).length, played: Module.sbAudio.played }));
+  check(sound.clips > 5 && sound.played > 0, `the sounds are made and played (${sound.clips} clips, ${sound.played} started)`);
+
+  // Hidden, the page stands still; shown again, the game goes on.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const loopTime = async () => (await state()).loopTime;
+  await setHidden(true);
+  const hiddenAt = await loopTime();
+  await new Promise((r) => setTimeout(r, 600));
+  const stillAt = await loopTime();
+  await setHidden(false);
+  await new Promise((r) => setTimeout(r, 600));
+  const shownAt = await loopTime();
+  check(stillAt === hiddenAt && shownAt > stillAt,
+    `the game pauses while the page is hidden and goes on when it is shown (${hiddenAt.toFixed(2)}, ${stillAt.toFixed(2)}, ${shownAt.toFixed(2)} s)`);
+
   await page.evaluate(() => Module.swipebrawlTakeMeanFrameMs());
   await new Promise((r) => setTimeout(r, 3000));
   const frameMs = await page.evaluate(() => Module.swipebrawlTakeMeanFrameMs());
