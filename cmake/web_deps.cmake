@@ -7,8 +7,10 @@ set(SWIPEBRAWL_SQLITE_DIR "${PROJECT_SOURCE_DIR}/build/deps/sqlite" CACHE PATH "
 set(SWIPEBRAWL_GTEST_DIR "/usr/src/googletest/googletest" CACHE PATH "GoogleTest's sources")
 
 enable_language(C)
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# The WebAssembly exception instructions (in every browser since 2022 and in
+# node) cost far less per call than emscripten's JavaScript-based exceptions.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 set(web_include "${PROJECT_BINARY_DIR}/web-include")
 foreach(folder nlohmann glm stb)

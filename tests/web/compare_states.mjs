@@ -18,7 +18,7 @@ const fight = (arena, level, seed) => [`fight in arena ${arena}, level ${level},
   ['--scene', `SS_Level${arena}`, '--level', String(level), '--seed', String(seed), '--autoplay', '--seconds', '25']];
 const cases = [
   fight(1, 1, 1), fight(2, 7, 42), fight(3, 13, 5), fight(4, 20, 99),
-  ['menu walk to the first fight', ['--autoplay', '--script', path.join(sourceDir, 'tools/flow_walk.script'), '--seconds', '12']],
+  ['walk through the menus to the first fight and on', ['--autoplay', '--script', path.join(sourceDir, 'tools/flow_walk.script'), '--seconds', '31.5']],
 ];
 
 function run(command, args) {

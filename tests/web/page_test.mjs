@@ -136,10 +136,17 @@ try {
   check(stillAt === hiddenAt && shownAt > stillAt,
     `the game pauses while the page is hidden and goes on when it is shown (${hiddenAt.toFixed(2)}, ${stillAt.toFixed(2)}, ${shownAt.toFixed(2)} s)`);
 
-  await page.evaluate(() => Module.swipebrawlTakeMeanFrameMs());
-  await new Promise((r) => setTimeout(r, 3000));
-  const frameMs = await page.evaluate(() => Module.swipebrawlTakeMeanFrameMs());
-  console.log(`frame time in the fight: ${frameMs.toFixed(2)} ms to step and draw a frame`);
+  // Figures for tuning, not checks: the page's own time per frame, and the frames the browser shows.
+  const figures = await page.evaluate(async () => {
+    const frames = { count: 0 };
+    const count = () => { frames.count++; if (!frames.done) requestAnimationFrame(count); };
+    Module.swipebrawlTakeMeanFrameMs();
+    requestAnimationFrame(count);
+    await new Promise((r) => setTimeout(r, 5000));
+    frames.done = true;
+    return { ms: Module.swipebrawlTakeMeanFrameMs(), fps: frames.count / 5 };
+  });
+  console.log(`frame time in the fight: ${figures.ms.toFixed(2)} ms to step and draw a frame, ${figures.fps.toFixed(1)} frames a second shown`);
 
   // Coins won are kept: the bot wins a fight at a fixed step, the page
   // reloads once the store has reached IndexedDB.
