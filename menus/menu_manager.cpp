@@ -119,6 +119,13 @@ void MenuManager::hidePage(const eng::Ref<ForMenuAnimations>& page) {
   if (page) page->PlayAnimations(true);
 }
 
+void MenuManager::turnPage(const eng::Ref<ForMenuAnimations>& from, const eng::Ref<ForMenuAnimations>& to,
+                           const eng::Ref<eng::GameObject>& marker) {
+  hidePage(from);
+  showPage(to);
+  target = marker;
+}
+
 // --- start-up and the intro -------------------------------------------------
 
 void MenuManager::start() {
@@ -272,30 +279,16 @@ void MenuManager::describe(nlohmann::json& out) const {
 
 // --- settings, store, exit ----------------------------------------------------
 
-void MenuManager::OnSettingsClick() {
-  showPage(settingsPage);
-  target = settingBtnTarget;
-  hidePage(menuPage);
-}
+void MenuManager::OnSettingsClick() { turnPage(menuPage, settingsPage, settingBtnTarget); }
 
-void MenuManager::OnSettingsHomeClick() {
-  hidePage(settingsPage);
-  showPage(menuPage);
-  target = defaultTarget;
-}
+void MenuManager::OnSettingsHomeClick() { turnPage(settingsPage, menuPage, defaultTarget); }
 
-void MenuManager::OnStoreClick() {
-  hidePage(menuPage);
-  showPage(storePage);
-  target = storeBtTargt;
-}
+void MenuManager::OnStoreClick() { turnPage(menuPage, storePage, storeBtTargt); }
 
 // Home is home: a later back button of the store must not lead to the
 // upgrade page the player already left this way.
 void MenuManager::OnStoreHomeClick() {
-  hidePage(storePage);
-  showPage(menuPage);
-  target = defaultTarget;
+  turnPage(storePage, menuPage, defaultTarget);
   onfromUpgradePage = false;
 }
 
@@ -493,11 +486,9 @@ void MenuManager::OnTheme(int number) {
 
 void MenuManager::OnThemeBack() {
   musicOf(&AudioManager::MenuBg);
-  hidePage(themeSelctionPage);
-  showPage(menuPage);
+  turnPage(themeSelctionPage, menuPage, defaultTarget);
   if (preLevel) preLevel->setEnabled(true);
   if (nextLevel) nextLevel->setEnabled(true);
-  target = defaultTarget;
 }
 
 // --- level choice ---------------------------------------------------------------
@@ -580,35 +571,25 @@ void MenuManager::GamePlayButtonClick() {
 }
 
 void MenuManager::LevelSelBackClick() {
-  hidePage(levelSelPage);
-  showPage(themeSelctionPage);
-  target = playBtnTarget;
+  turnPage(levelSelPage, themeSelctionPage, playBtnTarget);
   displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
   showThemeName();
   setThemeSteppers();
 }
 
-void MenuManager::LevelSelHomeClick() {
-  hidePage(levelSelPage);
-  showPage(menuPage);
-  target = defaultTarget;
-}
+void MenuManager::LevelSelHomeClick() { turnPage(levelSelPage, menuPage, defaultTarget); }
 
 // --- the upgrade page's frame ---------------------------------------------------
 
 void MenuManager::OnUpgradePageClick() {
-  showPage(upgradePage);
-  hidePage(levelSelPage);
-  target = upgradeTarget;
+  turnPage(levelSelPage, upgradePage, upgradeTarget);
   if (player) player->setBool("GoStandIdle", true);
   OnUpgradeClcik(1);
 }
 
 void MenuManager::OnUpgradePageHomeClick() {
   if (player) player->setBool("GoStandIdle", false);
-  hidePage(upgradePage);
-  showPage(menuPage);
-  target = defaultTarget;
+  turnPage(upgradePage, menuPage, defaultTarget);
 }
 
 void MenuManager::OnStoreUpgradesClick() {

@@ -171,6 +171,9 @@ class MenuManager : public eng::Behaviour<MenuManager> {
   static void hidePage(const eng::Ref<ForMenuAnimations>& page);
 
  private:
+  // One page out, the next in, and the camera off to the new page's marker.
+  void turnPage(const eng::Ref<ForMenuAnimations>& from, const eng::Ref<ForMenuAnimations>& to,
+                const eng::Ref<eng::GameObject>& marker);
   void startFromRequest();
   void placeFighterOnStand();
   void showSoundState(bool muted);

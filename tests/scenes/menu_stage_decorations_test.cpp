@@ -4,44 +4,25 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/level_progress.h"
 #include "menus/menu_manager.h"
 #include "progress/static_variables.h"
-#include "progress/unlock_setter.h"
-#include "scenes/game_content.h"
-#include "scenes/game_scenes.h"
+#include "tests/scenes/menu_stage_fixture.h"
 #include "uianim/for_menu_animations.h"
 #include "uianim/menu_page_anims.h"
 #include "uianim/theme_sel_anims.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The real screens on a fresh store, on a later visit of the stage so the
 // menu page shows at once.
-class Decorated : public ::testing::Test {
+class Decorated : public MenuStageTest {
  protected:
   void SetUp() override {
-    StaticVariables::reset();
+    MenuStageTest::SetUp();
     StaticVariables::introShown = true;
-    LevelProgress::loadLevelName.reset();
-    MenuManager::gotoLevelSelction = MenuManager::gotoUpgradePage = MenuManager::gotostore = false;
-    loadGameContent(contentDirectory());
-    registerGameScenes(engine.scenes());
-    UnlockSetter::applyFirstRunValues();
-    UnlockSetter::loadStoredValues();
   }
-  void enter(const char* scene) {
-    engine.scenes().loadScene(scene);
-    engine.switchTo(engine.scenes().advance());
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += frame) engine.step(frame);
-  }
+  void enter(const char* scene) { enterScene(scene); }
   static glm::vec2 place(const eng::GameObject& o) { return o.getComponent<eng::RectTransform>()->anchoredPosition(); }
-
-  eng::Engine engine;
 };
 
 // The emblem finds its pieces and the page's play and store buttons by name;

@@ -9,46 +9,30 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "menus/level_progress.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_unlock_element_check.h"
 #include "progress/static_variables.h"
 #include "progress/unlock_setter.h"
 #include "scenes/arena_rig.h"
-#include "scenes/game_content.h"
-#include "scenes/game_scenes.h"
+#include "tests/scenes/menu_stage_fixture.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
 // The real menu stage, a later visit of the run, walked to the upgrade page
 // the way a player's presses go.
-class Shop : public ::testing::Test {
+class Shop : public MenuStageTest {
  protected:
-  void SetUp() override {
-    StaticVariables::reset();
-    LevelProgress::loadLevelName.reset();
-    MenuManager::gotoLevelSelction = MenuManager::gotoUpgradePage = MenuManager::gotostore = false;
-    loadGameContent(contentDirectory());
-    registerGameScenes(engine.scenes());
-    UnlockSetter::applyFirstRunValues();
-  }
   void enter(int coins) {
     engine.prefs().setInt("totalScore", coins);
     UnlockSetter::loadStoredValues();
     StaticVariables::introShown = true;
-    engine.scenes().loadScene("Menu");
-    engine.switchTo(engine.scenes().advance());
+    enterScene("Menu");
     run(1.0f);
   }
   void toUpgrades() {
     press("OnPlayClick");
     press("OnThemesBtn", 0);
     press("OnUpgradePage");
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += frame) engine.step(frame);
   }
   // Clicks the one active button that calls the method, then lets the page move.
   void press(const std::string& method, eng::Button::Argument argument = {}) {
@@ -67,9 +51,7 @@ class Shop : public ::testing::Test {
   }
   static std::string text(const char* name) {
     return eng::activeScene().find(name, true)->getComponent<eng::Text>()->text;
-  }
-  eng::Engine engine;
-};
+  }};
 
 TEST_F(Shop, ExactlyThePriceBuysTheTattooAndDressesTheFighter) {
   enter(300);

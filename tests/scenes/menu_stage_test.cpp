@@ -14,39 +14,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/buttons.h"
-#include "menus/level_progress.h"
 #include "menus/menu_manager.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
-#include "progress/unlock_setter.h"
-#include "scenes/game_content.h"
-#include "scenes/game_scenes.h"
+#include "tests/scenes/menu_stage_fixture.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60.0f;
-
-// The real menu stage on a fresh store. Most cases come back to it later in
-// the run, so the intro is over and the menu page shows at once.
-class Stage : public ::testing::Test {
+// The menu stage. Most cases come back to it later in the run, so the intro
+// is over and the menu page shows at once.
+class Stage : public MenuStageTest {
  protected:
-  void SetUp() override {
-    StaticVariables::reset();
-    LevelProgress::loadLevelName.reset();
-    MenuManager::gotoLevelSelction = MenuManager::gotoUpgradePage = MenuManager::gotostore = false;
-    loadGameContent(contentDirectory());
-    registerGameScenes(engine.scenes());
-    UnlockSetter::applyFirstRunValues();
-    UnlockSetter::loadStoredValues();
-  }
   void enter(bool laterVisit = true) {
     StaticVariables::introShown = laterVisit;
-    engine.scenes().loadScene("Menu");
-    engine.switchTo(engine.scenes().advance());
+    enterScene("Menu");
     run(1.0f);
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += frame) engine.step(frame);
   }
   void backKey() {
     engine.input().keyPressed(eng::Key::Escape);
@@ -66,8 +48,6 @@ class Stage : public ::testing::Test {
   }
   static bool usable(const eng::Ref<eng::Button>& b) { return b->interactable; }
   Buttons& buttons() { return *eng::activeScene().find("Buttons")->getComponent<Buttons>(); }
-
-  eng::Engine engine;
 };
 
 TEST_F(Stage, EachPageLeadsWhereItsButtonsAndTheBackKeySay) {
