@@ -15,6 +15,7 @@
 #include "fight/game_manager.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
+#include "progress/stored_limits.h"
 
 void EnemyCharacter::bindMethods(eng::Methods<EnemyCharacter>& m) {
   m.add("After2", &EnemyCharacter::After2);
@@ -187,10 +188,10 @@ eng::Routine EnemyCharacter::changeAlpha() {
   }
   eng::destroy(gameObject());
   if (_type == enemyType::_enemy5) {
-    StaticVariables::currentFatEnemyDead += 1;
+    StaticVariables::currentFatEnemyDead = addSaturated(StaticVariables::currentFatEnemyDead, 1);
     eng::prefs().setInt(std::string(prefKey(playerprefsStrings::FatEnemyDeadCount)), StaticVariables::currentFatEnemyDead);
   } else {
-    StaticVariables::currentNormalEnemyDead += 1;
+    StaticVariables::currentNormalEnemyDead = addSaturated(StaticVariables::currentNormalEnemyDead, 1);
     eng::prefs().setInt(std::string(prefKey(playerprefsStrings::normalEnemyDeadCount)),
                         StaticVariables::currentNormalEnemyDead);
   }

@@ -1,5 +1,6 @@
 #include "fight/game_manager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/saving_pref_store.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -23,6 +25,7 @@
 #include "progress/player_prefs_strings.h"
 #include "progress/equipment.h"
 #include "progress/static_variables.h"
+#include "progress/stored_limits.h"
 #include "uianim/for_menu_animations.h"
 
 GameManager* GameManager::_instance = nullptr;
@@ -147,20 +150,25 @@ void GameManager::OnlevelComplete() {
   }
   _state = gameState::levelCompleted;
   if (_uiManager) hide(_uiManager->playAreaUi);
-  payWin();
+  gotStars = starsLit();
+  {
+    // The win's coins, stars and both unlocks reach the disk together or not at all.
+    eng::PrefGroup win(eng::prefs());
+    payWin();
+    keepStars(playedLevel(), gotStars);
+    advanceMenuUnlock();
+    advanceSceneFlowUnlock();
+  }
   readTime = false;
   eng::time().setTimeScale(winTimeScale);
   invoke("OnDelayComplete", winPageDelay);
-  gotStars = starsLit();
-  keepStars(playedLevel(), gotStars);
-  advanceMenuUnlock();
   LevelFailCount2 = 0;
 }
 
 // The balance goes to the store only; the best balance follows it upward.
 void GameManager::payWin() {
   eng::PrefStore& prefs = eng::prefs();
-  const int balance = prefs.getInt(totalScoreKey) + currentScore + reward;
+  const int balance = addSaturated(addSaturated(prefs.getInt(totalScoreKey), currentScore), reward);
   prefs.setInt(totalScoreKey, balance);
   if (prefs.getInt(bestScoreKey) < prefs.getInt(totalScoreKey)) prefs.setInt(bestScoreKey, balance);
   showWinFigures(balance);
@@ -190,9 +198,14 @@ void GameManager::OnDelayComplete() {
     player->_self->setTrigger("OnLevelComplete");
   if (_uiManager) show(_uiManager->levelComplete.get());
   popInResultStars();
-  // The scene-based flow opens the level after the one won, with no cap.
+}
+
+// The scene-based flow opens the level after the one won, up to one past the
+// last level; it is stored with the win's coins, not a moment later, so that
+// leaving during the result page cannot keep one and lose the other.
+void GameManager::advanceSceneFlowUnlock() {
   eng::PrefStore& prefs = eng::prefs();
-  const int selected = prefs.getInt(storedKeys::SelectedLevel);
+  const int selected = std::min(prefs.getInt(storedKeys::SelectedLevel), levelTableSize);
   if (selected >= prefs.getInt(storedKeys::TotalUnlockedLevels))
     prefs.setInt(storedKeys::TotalUnlockedLevels, selected + 1);
 }

@@ -68,6 +68,7 @@ class GameManager : public eng::Behaviour<GameManager> {
   void takeLevelRules();
   void lightStars();
   void payWin();
+  void advanceSceneFlowUnlock();
   void showWinFigures(int balance);
   int starsLit() const;
   void popInResultStars();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "progress/save_notice.h"
 #include "progress/unlock_setter.h"
 #include "scenes/flow_look.h"
 #include "scenes/menu_stage.h"
@@ -23,6 +24,14 @@ void buildBoot(eng::Scene& scene) {
 }
 
 }  // namespace
+
+void buildSaveNotice(eng::Scene& kept) {
+  eng::GameObject& canvas = kit::canvas(kept, "SaveNoticeCanvas", 100);
+  eng::Text& line = kit::label(canvas, "SaveNotice", kit::pinned({0, 0}, {720, 40}, {370, 30}),
+                               "Progress not saved yet - trying again", 24, kit::accent);
+  line.gameObject().setActive(false);
+  canvas.addComponent<SaveNotice>().message = line.gameObject();
+}
 
 void registerBootScenes(eng::SceneManager& scenes) {
   scenes.registerScene("Boot", std::function<void(eng::Scene&)>(buildBoot));

@@ -1,5 +1,6 @@
 #include "app/runner/game_session.h"
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -23,12 +24,16 @@
 #include "progress/static_variables.h"
 #include "progress/static_variables_json.h"
 #include "progress/unlock_setter.h"
+#include "scenes/boot_scenes.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
 namespace {
 
 const char* const firstScene = "Boot";
+// Long enough to outlast another program's brief hold on the store, short
+// enough that closing the game on a full disk does not feel stuck.
+constexpr std::chrono::seconds exitPatience{15};
 
 // Commands that reach the game through input are recorded as that input; a
 // state dump changes nothing. Every other command is recorded as written.
@@ -52,6 +57,7 @@ bool recordedAsInput(ScriptCommand::Kind kind) {
 void GameSession::setUpGame(eng::Engine& engine) {
   loadGameContent(contentDirectory());
   registerGameScenes(engine.scenes());
+  buildSaveNotice(engine.persistentScene());
 }
 
 GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio, const Setup& setup,
@@ -160,6 +166,16 @@ bool GameSession::finished() const {
   if (replay_) return replay_->finished();
   if (options_.frames && static_cast<long long>(engine_->time().frameCount()) >= *options_.frames) return true;
   return options_.seconds && due(*options_.seconds);
+}
+
+void GameSession::saveBeforeExit(std::ostream& log) {
+  eng::SavingPrefStore& prefs = engine_->prefs();
+  if (prefs.flush()) return;
+  log << "swipebrawl: progress could not be saved yet (" << prefs.refusal() << "); trying again for up to "
+      << exitPatience.count() << " s" << std::endl;
+  if (!prefs.flushWithin(exitPatience))
+    throw std::runtime_error("progress could not be saved: " + prefs.refusal());
+  log << "swipebrawl: progress saved" << std::endl;
 }
 
 nlohmann::json GameSession::state() const {

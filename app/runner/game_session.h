@@ -52,6 +52,9 @@ class GameSession {
   bool finished() const;
   // The engine's dump plus the shared state ("static") and the fight ("fight").
   nlohmann::json state() const;
+  // At exit: progress the disk refused is tried again for a while, saying so
+  // on `log`; throws std::runtime_error when it still cannot be saved.
+  void saveBeforeExit(std::ostream& log);
   // Where the script's state command prints (standard output by default).
   void setStateOutput(std::ostream& out) { stateOut_ = &out; }
 

@@ -1,6 +1,7 @@
 #include "app/runner/runner.h"
 
 #include <exception>
+#include <iostream>
 #include <ostream>
 
 #include "app/runner/usage_error.h"
@@ -12,6 +13,7 @@ void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup
   while (!session.finished()) session.frame(options.dt);
   if (!options.record.empty()) session.saveRecording(options.record);
   if (options.state) out << session.state().dump() << std::endl;
+  session.saveBeforeExit(std::cerr);
 }
 
 int runSwipeBrawl(int argc, const char* const* argv, WindowRunner window, std::ostream& out, std::ostream& err) {

@@ -90,6 +90,7 @@ int WindowApp::run() {
   if (!options_.record.empty() && !saveRecording(options_.record)) failed_ = true;
   if (options_.state) std::cout << session_->state().dump() << std::endl;
   if (std::getenv("SWIPEBRAWL_FRAME_STATS")) std::cerr << "swipebrawl: " << stats_->summary() << '\n';
+  session_->saveBeforeExit(std::cerr);
   return failed_ ? 1 : 0;
 }
 

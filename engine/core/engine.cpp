@@ -27,7 +27,8 @@ Engine::Engine(EngineConfig config)
     : input_(std::make_unique<Input>(config.screenWidth, config.screenHeight)),
       audio_(std::make_unique<Audio>(config.audioBackend ? std::move(config.audioBackend)
                                                          : std::make_unique<NullAudioBackend>())),
-      prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefStore>()),
+      prefs_(std::make_unique<SavingPrefStore>(config.prefs ? std::move(config.prefs)
+                                                            : std::make_unique<MemoryPrefStore>())),
       random_(std::make_unique<Random>(config.seed)),
       clock_(std::make_unique<Clock>()),
       physics_(std::make_unique<Physics>()),
@@ -59,6 +60,7 @@ bool Engine::exists() { return running != nullptr; }
 
 void Engine::step(float dt) {
   time_.beginFrame(dt);
+  prefs_->retryIfDue(time_.unscaledNow());
   input_->beginFrame();
   events_->step();
   runStarts();
@@ -210,7 +212,10 @@ void Engine::switchTo(std::unique_ptr<Scene> scene) {
 }
 
 void Engine::changeScene() {
-  if (std::unique_ptr<Scene> next = scenes_.advance()) switchTo(std::move(next));
+  if (std::unique_ptr<Scene> next = scenes_.advance()) {
+    switchTo(std::move(next));
+    prefs_->flush();
+  }
 }
 
 GameObject& instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation) {

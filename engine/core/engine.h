@@ -13,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scheduler.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/saving_pref_store.h"
 #include "engine/time/time.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ struct EngineConfig {
   std::uint64_t seed = 1;
   int screenWidth = 1280;
   int screenHeight = 720;
-  std::unique_ptr<PrefStore> prefs;          // default: in memory
+  std::unique_ptr<PrefStore> prefs;          // default: in memory; refused writes are kept and retried
   std::unique_ptr<AudioBackend> audioBackend;  // default: silent; Audio records either way
 };
 
@@ -47,7 +48,8 @@ struct EngineConfig {
 //   6. tweens
 //   7. lateUpdate hooks
 //   8. destruction of objects destroyed during the frame
-//   9. a requested scene change (or one step of an asynchronous load)
+//   9. a requested scene change (or one step of an asynchronous load), at
+//      which stored progress the disk refused earlier is tried again
 // Components run in the order they were created. Two runs with the same seed,
 // frame times and input give the same result.
 class Engine {
@@ -67,7 +69,7 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   Input& input() { return *input_; }
   Audio& audio() { return *audio_; }
-  PrefStore& prefs() { return *prefs_; }
+  SavingPrefStore& prefs() { return *prefs_; }
   Random& random() { return *random_; }
   Clock& clock() { return *clock_; }
   Physics& physics() { return *physics_; }
@@ -108,7 +110,7 @@ class Engine {
   SceneManager scenes_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Audio> audio_;
-  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<SavingPrefStore> prefs_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Physics> physics_;
@@ -131,7 +133,7 @@ inline Scheduler& scheduler() { return Engine::current().scheduler(); }
 inline SceneManager& scenes() { return Engine::current().scenes(); }
 inline Input& input() { return Engine::current().input(); }
 inline Audio& audio() { return Engine::current().audio(); }
-inline PrefStore& prefs() { return Engine::current().prefs(); }
+inline SavingPrefStore& prefs() { return Engine::current().prefs(); }
 inline Random& random() { return Engine::current().random(); }
 inline Clock& clock() { return Engine::current().clock(); }
 inline Physics& physics() { return Engine::current().physics(); }

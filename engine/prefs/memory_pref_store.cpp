@@ -41,6 +41,18 @@ void MemoryPrefStore::deleteKey(std::string_view key) {
   if (it != values_.end()) values_.erase(it);
 }
 
+void MemoryPrefStore::apply(const std::vector<PrefChange>& changes) {
+  for (const PrefChange& change : changes) {
+    if (!change.value) {
+      deleteKey(change.key);
+    } else if (const int* number = std::get_if<int>(&*change.value)) {
+      setInt(change.key, *number);
+    } else {
+      setString(change.key, std::get<std::string>(*change.value));
+    }
+  }
+}
+
 std::vector<PrefEntry> MemoryPrefStore::entries() const {
   std::vector<PrefEntry> result;
   result.reserve(values_.size());

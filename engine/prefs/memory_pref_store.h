@@ -17,6 +17,7 @@ class MemoryPrefStore final : public PrefStore {
   void setString(std::string_view key, std::string_view value) override;
   bool hasKey(std::string_view key) const override;
   void deleteKey(std::string_view key) override;
+  void apply(const std::vector<PrefChange>& changes) override;
   std::vector<PrefEntry> entries() const override;
 
  private:

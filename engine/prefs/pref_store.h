@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,14 @@ struct PrefEntry {
   std::variant<int, std::string> value;
 
   bool operator==(const PrefEntry&) const = default;
+};
+
+// One change of a batch: the key's new value, or its removal.
+struct PrefChange {
+  std::string key;
+  std::optional<std::variant<int, std::string>> value;  // empty: the key is deleted
+
+  bool operator==(const PrefChange&) const = default;
 };
 
 // The player's progress: integers and strings under text keys. A key holds one
@@ -27,6 +36,8 @@ class PrefStore {
   virtual void setString(std::string_view key, std::string_view value) = 0;
   virtual bool hasKey(std::string_view key) const = 0;
   virtual void deleteKey(std::string_view key) = 0;
+  // Every change or none of them: a won fight's coins and unlocks land together.
+  virtual void apply(const std::vector<PrefChange>& changes) = 0;
   // Every key in byte order, for state dumps and tools.
   virtual std::vector<PrefEntry> entries() const = 0;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 namespace eng {
 
@@ -24,8 +25,9 @@ constexpr const char* kCreateTable =
     " OR typeof(value) = 'text')"
     ") WITHOUT ROWID";
 
-// Waits out another copy of the game finishing a write instead of failing.
-constexpr int kBusyTimeoutMs = 2000;
+// Waits out another program finishing a write instead of failing. Short, as
+// the game keeps a refused write and tries it again later without stopping.
+constexpr int kBusyTimeoutMs = 250;
 
 std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
@@ -169,6 +171,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, std
   if (error)
     throw std::runtime_error("preference store " + quoted(path) + ": cannot create folder " +
                              quoted(path.parent_path()) + ": " + error.message());
+  auto lock = std::make_unique<StoreLock>(path);
   Db db = openFile(path);
   // Closing normally would checkpoint the log into the file and delete it; a
   // bad store is set aside exactly as it was found.
@@ -182,7 +185,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, std
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   configure(db.get(), path);
-  return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(path), std::move(db)));
+  return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(path), std::move(lock), std::move(db)));
 }
 
 SqlitePrefStore::Db SqlitePrefStore::openFile(const fs::path& file) {
@@ -197,8 +200,9 @@ SqlitePrefStore::Db SqlitePrefStore::openFile(const fs::path& file) {
   return db;
 }
 
-SqlitePrefStore::SqlitePrefStore(fs::path file, Db db)
+SqlitePrefStore::SqlitePrefStore(fs::path file, std::unique_ptr<StoreLock> lock, Db db)
     : file_(std::move(file)),
+      lock_(std::move(lock)),
       db_(std::move(db)),
       select_(prepare("SELECT value FROM prefs WHERE key = ?1")),
       upsert_(prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)")),
@@ -272,6 +276,33 @@ void SqlitePrefStore::deleteKey(std::string_view key) {
   Rewind rewind(erase_.get());
   bindKey(erase_.get(), key);
   finishWrite(erase_.get(), key);
+}
+
+void SqlitePrefStore::exec(const char* sql) {
+  if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(std::string("\"") + sql + "\"");
+}
+
+void SqlitePrefStore::write(const PrefChange& change) {
+  if (!change.value) {
+    deleteKey(change.key);
+  } else if (const int* number = std::get_if<int>(&*change.value)) {
+    setInt(change.key, *number);
+  } else {
+    setString(change.key, std::get<std::string>(*change.value));
+  }
+}
+
+void SqlitePrefStore::apply(const std::vector<PrefChange>& changes) {
+  exec("BEGIN IMMEDIATE");
+  try {
+    for (const PrefChange& change : changes) write(change);
+    exec("COMMIT");
+  } catch (...) {
+    // A full disk may already have rolled the batch back; otherwise it is
+    // undone here, so no part of it ever reaches the file.
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 std::vector<PrefEntry> SqlitePrefStore::entries() const {

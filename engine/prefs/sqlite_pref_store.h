@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,7 +21,7 @@ class SqlitePrefStore final : public PrefStore {
   // A file that is not a usable store is renamed to "<file>.corrupt-<n>" and
   // kept for inspection; `notice` then holds one line saying so (else empty)
   // and the game goes on with a fresh store. Throws when the file cannot be
-  // opened or written at all.
+  // opened or written at all, or when another running copy of the game holds it.
   static std::unique_ptr<SqlitePrefStore> open(const std::filesystem::path& file, std::string& notice);
 
   SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -33,6 +34,7 @@ class SqlitePrefStore final : public PrefStore {
   void setString(std::string_view key, std::string_view value) override;
   bool hasKey(std::string_view key) const override;
   void deleteKey(std::string_view key) override;
+  void apply(const std::vector<PrefChange>& changes) override;
   std::vector<PrefEntry> entries() const override;
 
  private:
@@ -45,15 +47,18 @@ class SqlitePrefStore final : public PrefStore {
   using Db = std::unique_ptr<sqlite3, DbCloser>;
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-  SqlitePrefStore(std::filesystem::path file, Db db);
+  SqlitePrefStore(std::filesystem::path file, std::unique_ptr<StoreLock> lock, Db db);
   static Db openFile(const std::filesystem::path& file);
   Statement prepare(const char* sql) const;
   void bindKey(sqlite3_stmt* statement, std::string_view key) const;
   bool lookUp(std::string_view key) const;
   void finishWrite(sqlite3_stmt* statement, std::string_view key);
+  void write(const PrefChange& change);
+  void exec(const char* sql);
   [[noreturn]] void fail(const std::string& action) const;
 
   std::filesystem::path file_;
+  std::unique_ptr<StoreLock> lock_;
   Db db_;
   Statement select_;
   Statement upsert_;

@@ -26,6 +26,9 @@ class FightScene : public ::testing::Test {
  protected:
   static constexpr float frame = 1.0f / 60.0f;
 
+  FightScene() = default;
+  explicit FightScene(eng::EngineConfig config) : engine(std::move(config)) {}
+
   void SetUp() override {
     StaticVariables::reset();
     LevelProgress::loadLevelName.reset();

@@ -123,7 +123,7 @@ TEST_F(Referee, AWinStoresCoinsRewardBestBalanceAndBothUnlocks) {
   EXPECT_EQ(ui().levelCompreward->text, "100");
   EXPECT_EQ(ui().levlCompTarget->text, "3");
   EXPECT_EQ(ui().totalScoreVal->text, "214");
-  EXPECT_EQ(stored("TotalUnlockedLevels"), 1) << "the scene-based unlock waits for the page";
+  EXPECT_EQ(stored("TotalUnlockedLevels"), 2) << "the scene-based unlock lands with the coins";
 
   run(1.5f / 0.6f);
   EXPECT_TRUE(shown("LevelComplete"));
