@@ -1,11 +1,15 @@
 #include "progress/unlock_setter.h"
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
+#include "progress/stored_limits.h"
 
 namespace {
 
@@ -15,6 +19,22 @@ void put(playerprefsStrings key, int value) { eng::prefs().setInt(prefKey(key), 
 void put(playerprefsStrings key, const char* value) { eng::prefs().setString(prefKey(key), value); }
 int readInt(playerprefsStrings key) { return eng::prefs().getInt(prefKey(key)); }
 std::string readString(playerprefsStrings key) { return eng::prefs().getString(prefKey(key)); }
+
+constexpr int lastItem = 4;   // five items in each equipment category
+constexpr int noTattoo = 5;   // the first-run tattoo: none of the five worn
+
+// A stored number outside what the game ever writes (an edited or damaged
+// store) is brought back into range and stored so, which reports it once.
+int readWithin(playerprefsStrings key, int lowest, int highest) {
+  const int value = readInt(key);
+  const int kept = std::clamp(value, lowest, highest);
+  if (kept != value) {
+    std::cerr << "Stored \"" << prefKey(key) << "\" was " << value << ", outside " << lowest << " to " << highest
+              << "; using " << kept << "\n";
+    put(key, kept);
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -47,17 +67,17 @@ void UnlockSetter::applyFirstRunValues() {
 // "BestScore" has no mirror: only a win reads it.
 void UnlockSetter::loadStoredValues() {
   StaticVariables::unlockedStars = readString(unlockedStars);
-  StaticVariables::unlockedLevels = readInt(unlockedLevls);
+  StaticVariables::unlockedLevels = readWithin(unlockedLevls, 1, levelTableSize);
   StaticVariables::unlockedJackets = readString(unlockedJackets);
   StaticVariables::unlockedGloues = readString(unlockedGlouses);
   StaticVariables::unlockedStrength = readString(unlockedStrength);
   StaticVariables::unlockedtattoos = readString(unlockedTatoos);
-  StaticVariables::totalScore = readInt(totalScore);
-  StaticVariables::currentJacket = readInt(currentSelectedJacket);
-  StaticVariables::currenttattoo = readInt(currentSelectedTatoo);
-  StaticVariables::currentglouse = readInt(currentSelectedGlouse);
-  StaticVariables::currentPower = readInt(currentSelectedPower);
+  StaticVariables::totalScore = readWithin(totalScore, 0, storedCeiling);
+  StaticVariables::currentJacket = readWithin(currentSelectedJacket, 0, lastItem);
+  StaticVariables::currenttattoo = readWithin(currentSelectedTatoo, 0, noTattoo);
+  StaticVariables::currentglouse = readWithin(currentSelectedGlouse, 0, lastItem);
+  StaticVariables::currentPower = readWithin(currentSelectedPower, 0, lastItem);
   StaticVariables::tutoShown = readString(tutoComplete);
-  StaticVariables::currentNormalEnemyDead = readInt(normalEnemyDeadCount);
-  StaticVariables::currentFatEnemyDead = readInt(FatEnemyDeadCount);
+  StaticVariables::currentNormalEnemyDead = readWithin(normalEnemyDeadCount, 0, storedCeiling);
+  StaticVariables::currentFatEnemyDead = readWithin(FatEnemyDeadCount, 0, storedCeiling);
 }

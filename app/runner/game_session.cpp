@@ -1,6 +1,7 @@
 #include "app/runner/game_session.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/runner/session_replay.h"
 #include "app/runner/usage_error.h"
 #include "engine/core/game_object.h"
+#include "engine/core/quoted.h"
 #include "engine/core/scene.h"
 #include "engine/core/state_dump.h"
 #include "engine/input/input.h"
@@ -126,7 +128,7 @@ void GameSession::startScene() {
   const std::string name = options_.scene.empty() ? firstScene : options_.scene;
   if (!scenes.hasScene(name)) {
     if (options_.scene.empty()) throw std::runtime_error("the first scene \"" + name + "\" is not registered");
-    throw UsageError("--scene: unknown scene \"" + name + "\"");
+    throw UsageError("--scene: unknown scene " + eng::quoted(name));
   }
   // Built at once, so the first frame already runs the start hooks of the scene.
   scenes.loadScene(name);
@@ -186,6 +188,7 @@ nlohmann::json GameSession::state() const {
 }
 
 void GameSession::runDueCommands() {
+  stepSwipes();
   const std::vector<ScriptCommand>& commands = script_.commands();
   while (nextCommand_ < commands.size() && due(commands[nextCommand_].time)) {
     const ScriptCommand& c = commands[nextCommand_++];
@@ -195,11 +198,19 @@ void GameSession::runDueCommands() {
       throw std::runtime_error(script_.where(c) + ": " + e.what());
     }
   }
-  while (!gestureSteps_.empty() && due(gestureSteps_.begin()->first)) {
-    std::function<void()> step = std::move(gestureSteps_.begin()->second);
-    gestureSteps_.erase(gestureSteps_.begin());
-    step();
+}
+
+// Each swipe moves its finger once a frame to where it is by now, so a long
+// swipe costs no more memory than a short one; it lifts at its end.
+void GameSession::stepSwipes() {
+  for (const Swipe& s : swipes_) {
+    const bool over = due(s.start + s.seconds);
+    const double done = s.seconds > 0.0 ? (loopTime() - s.start) / s.seconds : 1.0;
+    const float f = over ? 1.0f : static_cast<float>(std::clamp(done, 0.0, 1.0));
+    engine_->input().fingerMove(s.finger, s.from + (s.to - s.from) * f);
+    if (over) engine_->input().fingerUp(s.finger, s.to);
   }
+  std::erase_if(swipes_, [this](const Swipe& s) { return due(s.start + s.seconds); });
 }
 
 void GameSession::execute(const ScriptCommand& c) {
@@ -214,13 +225,13 @@ void GameSession::execute(const ScriptCommand& c) {
     case ScriptCommand::Kind::key: input.keyPressed(c.key); break;
     case ScriptCommand::Kind::click: {
       const eng::GameObject* target = eng::findObject(c.name);
-      if (!target) throw std::runtime_error("click: no active object named \"" + c.name + "\"");
+      if (!target) throw std::runtime_error("click: no active object named " + eng::quoted(c.name));
       tap(eng::screenPointOf(*target));
       break;
     }
     case ScriptCommand::Kind::press: pressableButton(*engine_, c.name, c.argument).click(); break;
     case ScriptCommand::Kind::load:
-      if (!engine_->scenes().hasScene(c.name)) throw std::runtime_error("load: unknown scene \"" + c.name + "\"");
+      if (!engine_->scenes().hasScene(c.name)) throw std::runtime_error("load: unknown scene " + eng::quoted(c.name));
       // As the game's own buttons leave: through the loading screen.
       LevelProgress::loadLevelName = c.name;
       engine_->scenes().loadScene("Loading");
@@ -235,15 +246,14 @@ void GameSession::tap(glm::vec2 at) {
   engine_->input().fingerUp(finger, at);
 }
 
-// One move per frame along the line, then the lift at the end of the time.
+// The finger goes down now; its moves and its lift come frame by frame.
 void GameSession::swipe(const ScriptCommand& c) {
   const int finger = nextFinger_++;
   engine_->input().fingerDown(finger, c.at);
-  const int steps = std::max(1, static_cast<int>(std::ceil(c.seconds / options_.dt - 1e-6)));
-  for (int k = 1; k <= steps; ++k) {
-    const float f = static_cast<float>(k) / static_cast<float>(steps);
-    const glm::vec2 p = c.at + (c.to - c.at) * f;
-    gestureSteps_.emplace(c.time + c.seconds * f, [this, finger, p] { engine_->input().fingerMove(finger, p); });
+  if (due(c.time + c.seconds)) {
+    engine_->input().fingerMove(finger, c.to);
+    engine_->input().fingerUp(finger, c.to);
+    return;
   }
-  gestureSteps_.emplace(c.time + c.seconds, [this, finger, to = c.to] { engine_->input().fingerUp(finger, to); });
+  swipes_.push_back({finger, c.at, c.to, c.time, c.seconds});
 }

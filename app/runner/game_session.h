@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
-#include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -70,6 +70,7 @@ class GameSession {
   void runDueCommands();
   void execute(const ScriptCommand& command);
   void swipe(const ScriptCommand& command);
+  void stepSwipes();
   void tap(glm::vec2 at);
   void runRecordedCommand(const std::string& text);
   bool due(double time) const;
@@ -77,7 +78,12 @@ class GameSession {
   RunOptions options_;
   Script script_;
   std::size_t nextCommand_ = 0;
-  std::multimap<double, std::function<void()>> gestureSteps_;  // equal times keep their order
+  struct Swipe {
+    int finger;
+    glm::vec2 from, to;
+    double start, seconds;
+  };
+  std::vector<Swipe> swipes_;  // under way, in the order they began
   int nextFinger_ = 100;  // fingers of taps, swipes and clicks, apart from the script's own ids
   std::unique_ptr<SessionReplay> replay_;
   // Outlives the engine, whose input it hears until the end.

@@ -7,17 +7,28 @@
 
 #include "app/runner/usage_error.h"
 #include "engine/core/parse_number.h"
+#include "engine/core/quoted.h"
+#include "progress/level_table.h"
 
 namespace {
 
+// The longest run a command line may ask for; far past any test or demo, and
+// short of the point where loop time stops adding up frame by frame.
+constexpr double longestRun = 1e6;
+constexpr long long mostFrames = 1'000'000'000;
+// Frame times outside this make a run that never reaches its end, or one
+// where a single step jumps whole fights.
+constexpr float shortestFrame = 1e-6f;
+constexpr float longestFrame = 1.0f;
+
 [[noreturn]] void bad(std::string_view option, std::string_view value, std::string_view want) {
-  throw UsageError(std::string(option) + ": \"" + std::string(value) + "\" is not " + std::string(want));
+  throw UsageError(std::string(option) + ": " + eng::quoted(value) + " is not " + std::string(want));
 }
 
 template <class T>
-T atLeast(std::string_view option, std::string_view value, T minimum, std::string_view want) {
+T within(std::string_view option, std::string_view value, T lowest, T highest, std::string_view want) {
   std::optional<T> n = eng::parseNumber<T>(value);
-  if (!n || !(*n >= minimum) || !std::isfinite(static_cast<double>(*n))) bad(option, value, want);
+  if (!n || !(*n >= lowest && *n <= highest) || !std::isfinite(static_cast<double>(*n))) bad(option, value, want);
   return *n;
 }
 
@@ -56,24 +67,26 @@ const std::map<std::string_view, Setter>& valued() {
          o.scene = v;
        }},
       {"--level",
-       [](RunOptions& o, std::string_view v) { o.level = atLeast<int>("--level", v, 0, "a level number 0 or more"); }},
+       [](RunOptions& o, std::string_view v) {
+         o.level = within<int>("--level", v, 0, levelTableSize - 1,
+                               "a level number from 0 to " + std::to_string(levelTableSize - 1));
+       }},
       {"--seed", [](RunOptions& o, std::string_view v) {
          const std::optional<std::uint64_t> n = eng::parseNumber<std::uint64_t>(v);
          if (!n) bad("--seed", v, "a whole number 0 or more");
          o.seed = *n;
        }},
       {"--dt", [](RunOptions& o, std::string_view v) {
-         o.dt = atLeast<float>("--dt", v, 0.0f, "a frame time in seconds above 0");
-         if (o.dt <= 0.0f) bad("--dt", v, "a frame time in seconds above 0");
+         o.dt = within<float>("--dt", v, shortestFrame, longestFrame, "a frame time from 0.000001 to 1 second");
        }},
       {"--size", parseSize},
       {"--seconds",
        [](RunOptions& o, std::string_view v) {
-         o.seconds = atLeast<double>("--seconds", v, 0.0, "a number of seconds 0 or more");
+         o.seconds = within<double>("--seconds", v, 0.0, longestRun, "a number of seconds from 0 to 1000000");
        }},
       {"--frames",
        [](RunOptions& o, std::string_view v) {
-         o.frames = atLeast<long long>("--frames", v, 0, "a number of frames 0 or more");
+         o.frames = within<long long>("--frames", v, 0, mostFrames, "a number of frames from 0 to 1000000000");
        }},
       {"--prefs", [](RunOptions& o, std::string_view v) {
          if (v.empty()) bad("--prefs", v, "a file path or :memory:");
@@ -110,7 +123,7 @@ const std::map<std::string_view, Setter>& valued() {
        }},
       {"--at",
        [](RunOptions& o, std::string_view v) {
-         o.screenshotAt = atLeast<double>("--at", v, 0.0, "a number of seconds 0 or more");
+         o.screenshotAt = within<double>("--at", v, 0.0, longestRun, "a number of seconds from 0 to 1000000");
        }},
   };
   return table;
@@ -149,8 +162,8 @@ RunOptions parseRunOptions(int argc, const char* const* argv) {
     }
     auto setter = valued().find(arg);
     if (setter == valued().end()) {
-      if (!arg.starts_with("-")) throw UsageError("unexpected argument \"" + std::string(arg) + "\" (see --help)");
-      throw UsageError("unknown option " + std::string(arg) + " (see --help)");
+      if (!arg.starts_with("-")) throw UsageError("unexpected argument " + eng::quoted(arg) + " (see --help)");
+      throw UsageError("unknown option " + eng::quoted(arg) + " (see --help)");
     }
     if (!inlineValue) {
       if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value (see --help)");
@@ -160,6 +173,10 @@ RunOptions parseRunOptions(int argc, const char* const* argv) {
   }
   if (options.screenshotAt && options.screenshot.empty()) throw UsageError("--at needs --screenshot FILE");
   if (!options.replay.empty()) checkReplayAlone(options);
+  if (options.headless && !options.screenshot.empty())
+    throw UsageError("--screenshot needs the window; a --headless run draws nothing");
+  if (options.seconds && *options.seconds / options.dt > static_cast<double>(mostFrames))
+    throw UsageError("--seconds with --dt: more than " + std::to_string(mostFrames) + " frames");
   return options;
 }
 

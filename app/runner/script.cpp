@@ -10,10 +10,16 @@
 
 #include "app/runner/usage_error.h"
 #include "engine/core/parse_number.h"
+#include "engine/core/quoted.h"
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// Far past any screen or run, and small enough that sums of them stay exact.
+constexpr double latestTime = 1e6;
+constexpr double farthestPixel = 1e6;
+constexpr int highestFinger = 1'000'000;
 
 struct Form {
   Kind kind;
@@ -52,24 +58,30 @@ class LineReader {
   [[noreturn]] void fail(const std::string& what) const {
     throw UsageError(source_ + ":" + std::to_string(line_) + ": " + what);
   }
-  double number(const std::string& word, const char* what) const {
+  double number(const std::string& word, double lowest, double highest, const std::string& what) const {
     const std::optional<double> value = eng::parseNumber<double>(word);
-    if (!value || !std::isfinite(*value)) fail("\"" + word + "\" is not " + what);
+    if (!value || !(*value >= lowest && *value <= highest)) fail(eng::quoted(word) + " is not " + what);
     return *value;
+  }
+  double seconds(const std::string& word, const char* what) const {
+    return number(word, 0.0, latestTime, std::string(what) + " from 0 to 1000000 seconds");
   }
   int finger(const std::string& word) const {
     const std::optional<int> value = eng::parseNumber<int>(word);
-    if (!value || *value < 0) fail("\"" + word + "\" is not a finger id (0 or more)");
+    if (!value || *value < 0 || *value > highestFinger)
+      fail(eng::quoted(word) + " is not a finger id from 0 to 1000000");
     return *value;
   }
   glm::vec2 point(const std::string& x, const std::string& y) const {
-    return {static_cast<float>(number(x, "a pixel position")), static_cast<float>(number(y, "a pixel position"))};
+    const std::string what = "a pixel position within 1000000 of the origin";
+    return {static_cast<float>(number(x, -farthestPixel, farthestPixel, what)),
+            static_cast<float>(number(y, -farthestPixel, farthestPixel, what))};
   }
   eng::Key key(const std::string& word) const {
     if (word == "escape") return eng::Key::Escape;
     if (word == "r") return eng::Key::R;
     if (word == "c") return eng::Key::C;
-    fail("unknown key \"" + word + "\" (escape, r or c)");
+    fail("unknown key " + eng::quoted(word) + " (escape, r or c)");
   }
 
  private:
@@ -89,13 +101,12 @@ std::string restAfter(std::string_view text, int fields) {
 
 ScriptCommand parseLine(std::string_view text, const LineReader& r) {
   const std::vector<std::string> w = words(text);
-  if (w.size() < 2) r.fail("a line is TIME COMMAND ARGS, got \"" + std::string(trimmed(text)) + "\"");
+  if (w.size() < 2) r.fail("a line is TIME COMMAND ARGS, got " + eng::quoted(trimmed(text)));
   ScriptCommand c;
-  c.time = r.number(w[0], "a time in seconds");
-  if (c.time < 0.0) r.fail("\"" + w[0] + "\" is not a time in seconds 0 or more");
+  c.time = r.seconds(w[0], "a time");
   auto form = forms().find(w[1]);
   if (form == forms().end())
-    r.fail("unknown command \"" + w[1] + "\" (tap, swipe, down, move, up, key, click, press, load, state)");
+    r.fail("unknown command " + eng::quoted(w[1]) + " (tap, swipe, down, move, up, key, click, press, load, state)");
   c.kind = form->second.kind;
   const bool restIsName = c.kind == Kind::click;
   const bool argumentOptional = c.kind == Kind::press;
@@ -113,8 +124,7 @@ ScriptCommand parseLine(std::string_view text, const LineReader& r) {
     case Kind::swipe:
       c.at = r.point(w[2], w[3]);
       c.to = r.point(w[4], w[5]);
-      c.seconds = r.number(w[6], "a duration in seconds");
-      if (c.seconds < 0.0) r.fail("\"" + w[6] + "\" is not a duration in seconds 0 or more");
+      c.seconds = r.seconds(w[6], "a duration");
       break;
     case Kind::down:
     case Kind::move:
@@ -139,7 +149,7 @@ ScriptCommand parseLine(std::string_view text, const LineReader& r) {
 
 Script Script::load(const std::string& path) {
   std::ifstream in(path);
-  if (!in) throw UsageError("cannot read the script " + path);
+  if (!in) throw UsageError("cannot read the script " + eng::quoted(path, 400));
   return parse(in, path);
 }
 
@@ -156,7 +166,7 @@ Script Script::parse(std::istream& in, const std::string& sourceName) {
     c.line = line;
     script.commands_.push_back(std::move(c));
   }
-  if (in.bad()) throw UsageError("cannot read the script " + sourceName);
+  if (in.bad()) throw UsageError("cannot read the script " + eng::quoted(sourceName, 400));
   std::stable_sort(script.commands_.begin(), script.commands_.end(),
                    [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
   return script;

@@ -18,6 +18,7 @@ void Audio::setListenerVolume(float volume) {
 }
 
 void Audio::play(const AudioEvent& event) {
+  if (log_.size() == logWindow) log_.pop_front();
   log_.push_back(event);
   backend_->play(event);
 }

@@ -25,13 +25,14 @@ TEST(RunOptions, DefaultsAreAWindowedRunOfTheFirstScene) {
 }
 
 TEST(RunOptions, EveryOptionReachesItsField) {
-  const RunOptions o = parse({"--headless", "--scene", "Menu", "--level=7", "--seed", "18446744073709551615", "--dt",
+  const RunOptions o = parse({"--scene", "Menu", "--level=7", "--seed", "18446744073709551615", "--dt",
                               "0.02", "--size", "800x480", "--seconds", "2.5", "--frames", "90", "--prefs", ":memory:",
                               "--pref-int", "totalScore=500", "--pref-int", "unlockedLevls=-3", "--pref-str",
                               "tutoComplete=true", "--pref-str", "empty=", "--today", "2024-02-29", "--script", "a.txt",
                               "--autoplay", "--state", "--screenshot", "shot.png", "--at", "1.5", "--record", "r.rec",
                               "--help"});
-  EXPECT_TRUE(o.headless && o.autoplay && o.state && o.help);
+  EXPECT_TRUE(o.autoplay && o.state && o.help);
+  EXPECT_TRUE(parse({"--headless"}).headless);
   EXPECT_EQ(o.scene, "Menu");
   EXPECT_EQ(o.level, 7);
   EXPECT_EQ(o.seed, 18446744073709551615u);
@@ -62,7 +63,7 @@ TEST(RunOptions, MistakesNameTheOptionAndWhatIsWrong) {
     std::vector<const char*> args;
     const char* message;
   } cases[] = {
-      {{"--bogus"}, "unknown option --bogus"},
+      {{"--bogus"}, "unknown option \"--bogus\""},
       {{"stray"}, "unexpected argument \"stray\""},
       {{"--seed"}, "--seed needs a value"},
       {{"--seed", "-1"}, "--seed: \"-1\" is not a whole number"},
@@ -86,6 +87,14 @@ TEST(RunOptions, MistakesNameTheOptionAndWhatIsWrong) {
       {{"--record", "a.rec", "--replay", "r.rec"}, "--replay: the recording says how the run starts"},
       {{"--replay", "r.rec", "--prefs", "p.sqlite"}, "never opens a store; drop --prefs p.sqlite"},
       {{"--replay", ""}, "--replay: \"\" is not a file path"},
+      {{"--level", "999"}, "--level: \"999\" is not a level number from 0 to 19"},
+      {{"--dt", "1e-30"}, "--dt: \"1e-30\" is not a frame time from 0.000001 to 1 second"},
+      {{"--dt", "5"}, "--dt: \"5\""},
+      {{"--seconds", "1e300"}, "--seconds: \"1e300\""},
+      {{"--frames", "99999999999999"}, "--frames: \"99999999999999\""},
+      {{"--dt", "0.000001", "--seconds", "100000"}, "more than 1000000000 frames"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+      {{"--pref-int", "k=1\x1b[2J"}, "--pref-int: \"k=1\\x1b[2J\" is not KEY=N"},
   };
   for (const auto& c : cases) {
     try {
@@ -94,6 +103,21 @@ TEST(RunOptions, MistakesNameTheOptionAndWhatIsWrong) {
     } catch (const UsageError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+// A name pasted by mistake (or on purpose) is cut in the message, which
+// still names the option and says how long the value was.
+TEST(RunOptions, AHugeValueIsCutInTheMessage) {
+  const std::string huge(10 << 20, 'x');
+  try {
+    parse({"--level", huge.c_str()});
+    ADD_FAILURE() << "accepted a huge level";
+  } catch (const UsageError& e) {
+    const std::string message = e.what();
+    EXPECT_LT(message.size(), 200u);
+    EXPECT_NE(message.find("--level: \"xxx"), std::string::npos) << message;
+    EXPECT_NE(message.find("\xE2\x80\xA6 (10485760 bytes)"), std::string::npos) << message;
   }
 }
 

@@ -33,7 +33,7 @@ TEST(Runner, ExitCodesAndMessagesFollowWhatWentWrong) {
     int code;
     const char* err;
   } cases[] = {
-      {{"--frames", "x"}, 2, "swipebrawl: --frames: \"x\" is not a number of frames 0 or more\n"},
+      {{"--frames", "x"}, 2, "swipebrawl: --frames: \"x\" is not a number of frames from 0 to 1000000000\n"},
       {{"--headless", "--frames", "1", "--prefs", ":memory:", "--script", scriptArg.c_str()}, 2, ":2: unknown command"},
       {{"--frames", "1"}, 1, "swipebrawl: this build has no window; run it with --headless"},
   };

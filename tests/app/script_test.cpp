@@ -53,7 +53,12 @@ TEST(Script, AMalformedLineNamesTheFileTheLineAndTheFault) {
   } cases[] = {
       {"0 tap 1 2\nfly\n", "run.txt:2: a line is TIME COMMAND ARGS"},
       {"soon tap 1 2\n", "run.txt:1: \"soon\" is not a time"},
-      {"-1 tap 1 2\n", "run.txt:1: \"-1\" is not a time in seconds 0 or more"},
+      {"-1 tap 1 2\n", "run.txt:1: \"-1\" is not a time from 0 to 1000000 seconds"},
+      {"1e300 tap 1 2\n", "run.txt:1: \"1e300\" is not a time from 0 to 1000000 seconds"},
+      {"0 tap 1e9 2\n", "run.txt:1: \"1e9\" is not a pixel position within 1000000 of the origin"},
+      {"0 swipe 1 2 3 4 1e7\n", "run.txt:1: \"1e7\" is not a duration from 0 to 1000000 seconds"},
+      {"0 up 99999999 1 2\n", "run.txt:1: \"99999999\" is not a finger id from 0 to 1000000"},
+      {"0 key \x07\x1b[31m\n", "run.txt:1: unknown key \"\\x07\\x1b[31m\""},
       {"0 jump\n", "run.txt:1: unknown command \"jump\""},
       {"0 tap 1\n", "run.txt:1: tap needs X Y, got 1 argument"},
       {"0 tap 1 2 3\n", "run.txt:1: tap needs X Y, got 3 arguments"},

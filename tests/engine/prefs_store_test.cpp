@@ -327,3 +327,44 @@ TEST(PrefsSqlite, UnopenableFileThrowsAndMovesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A batch the disk refuses part-way (here a trigger stands in for a full
+// disk on the second key) leaves the file as it was.
+TEST(PrefsSqlite, ARefusedBatchWritesNoneOfItsChanges) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "prefs.sqlite";
+  auto store = openQuietly(file);
+  store->setInt("totalScore", 50);
+  runSql(file,
+         "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN CAST(NEW.key AS TEXT) = 'unlockedLevls' "
+         "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+  const std::vector<eng::PrefChange> win{{"totalScore", 214}, {"unlockedLevls", 2}};
+  EXPECT_THROW(store->apply(win), std::runtime_error);
+  EXPECT_EQ(store->getInt("totalScore"), 50);
+  EXPECT_FALSE(store->hasKey("unlockedLevls"));
+  runSql(file, "DROP TRIGGER full");
+  store->apply(win);
+  EXPECT_EQ(store->getInt("totalScore"), 214);
+  EXPECT_EQ(store->getInt("unlockedLevls"), 2);
+}
+
+// A second copy of the game is turned away at start with one clear line,
+// and gets in once the first has closed.
+TEST(PrefsSqlite, AStoreInUseByAnotherCopyIsRefusedAtOpen) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "prefs.sqlite";
+  auto first = openQuietly(file);
+  std::string notice;
+  try {
+    SqlitePrefStore::open(file, notice);
+    ADD_FAILURE() << "two copies opened one store";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("in use by another running copy of the game"), std::string::npos) << e.what();
+  }
+  first.reset();
+  EXPECT_NO_THROW(openQuietly(file));
+}
+
+}  // namespace

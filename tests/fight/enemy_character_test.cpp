@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/look/material.h"
@@ -88,6 +90,16 @@ TEST(EnemyCharacter, AFadedEnemyIsCountedByKindAndStored) {
     EXPECT_EQ(eng::prefs().getInt(fat ? "FatEnemyDeadCount" : "normalEnemyDeadCount"), 1);
     EXPECT_EQ(duel.referee->_state, gameState::levelCompleted);
   }
+}
+
+TEST(EnemyCharacter, ACountAtTheIntLimitStaysThere) {
+  Duel duel;
+  StaticVariables::currentNormalEnemyDead = INT_MAX;
+  duel.foe->_type = enemyType::_enemy2;
+  duel.foe->GotHit(kicks::LegMiddle3, 100.0f);
+  duel.seconds(12.0f);
+  EXPECT_EQ(StaticVariables::currentNormalEnemyDead, INT_MAX);
+  EXPECT_EQ(eng::prefs().getInt("normalEnemyDeadCount"), INT_MAX);
 }
 
 TEST(EnemyCharacter, ALandedBlowCostsTheTruncatedStrength) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,31 @@ TEST(PlayerPrefsStrings, KeysAreTheMemberNamesLetterForLetter) {
   EXPECT_EQ(prefKey(playerprefsStrings::currentSelectedGlouse), "currentSelectedGlouse");
   EXPECT_EQ(prefKey(playerprefsStrings::BestScore), "BestScore");
   EXPECT_EQ(static_cast<int>(playerprefsStrings::BestScore), 14);
+}
+
+// Numbers the game never writes (an edited or damaged store) are brought
+// into range at load and stored so; numbers at the limit are kept.
+TEST_F(FirstScene, StoredNumbersOutOfRangeAreClampedAndStoredSo) {
+  const struct {
+    const char* key;
+    int stored, loaded;
+    const int* mirror;
+  } cases[] = {
+      {"unlockedLevls", 999, 20, &StaticVariables::unlockedLevels},
+      {"unlockedLevls", -4, 1, &StaticVariables::unlockedLevels},
+      {"currentSelectedJacket", 99, 4, &StaticVariables::currentJacket},
+      {"currentSelectedTatoo", -1, 0, &StaticVariables::currenttattoo},
+      {"totalScore", -2147483282, 0, &StaticVariables::totalScore},
+      {"totalScore", INT_MAX, INT_MAX, &StaticVariables::totalScore},
+      {"normalEnemyDeadCount", INT_MAX, INT_MAX, &StaticVariables::currentNormalEnemyDead},
+  };
+  for (const auto& c : cases) {
+    engine.prefs().setString("unlockedStars", "00000000000000000000");
+    engine.prefs().setInt(c.key, c.stored);
+    UnlockSetter::loadStoredValues();
+    EXPECT_EQ(*c.mirror, c.loaded) << c.key << " " << c.stored;
+    EXPECT_EQ(engine.prefs().getInt(c.key), c.loaded) << c.key << " " << c.stored;
+  }
 }
 
 }  // namespace
