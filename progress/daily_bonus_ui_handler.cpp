@@ -8,8 +8,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/saving_pref_store.h"
 #include "progress/global_variables.h"
 #include "progress/player_prefs_strings.h"
+#include "progress/stored_limits.h"
 
 namespace {
 
@@ -63,10 +65,12 @@ void DailyBonusUIHandler::Claim(int _claimBonus) {
   if (_claimBonus != payingDay() || mi_claimed != 0) return;
   mi_claimed = 1;
   G::isDailyBonusAvaliable = false;
-  eng::PrefStore& prefs = eng::prefs();
+  eng::SavingPrefStore& prefs = eng::prefs();
+  // The claim and its coins reach the disk together, so neither is lost alone.
+  eng::PrefGroup claim(prefs);
   prefs.setInt(G::_dailyBonusClaimed, 1);
   const std::string_view coins = prefKey(playerprefsStrings::totalScore);
-  prefs.setInt(coins, prefs.getInt(coins) + rewardFor(_claimBonus));
+  prefs.setInt(coins, addSaturated(prefs.getInt(coins), rewardFor(_claimBonus)));
   if (claimedText) claimedText->text = "+" + std::to_string(rewardFor(_claimBonus)) + " coins collected";
 }
 

@@ -20,11 +20,9 @@ void put(playerprefsStrings key, const char* value) { eng::prefs().setString(pre
 int readInt(playerprefsStrings key) { return eng::prefs().getInt(prefKey(key)); }
 std::string readString(playerprefsStrings key) { return eng::prefs().getString(prefKey(key)); }
 
-constexpr int lastItem = 4;   // five items in each equipment category
-constexpr int noTattoo = 5;   // the first-run tattoo: none of the five worn
-
-// A stored number outside what the game ever writes (an edited or damaged
+// A stored count outside what the game ever writes (an edited or damaged
 // store) is brought back into range and stored so, which reports it once.
+// Worn equipment has its own fallback to the fresh-start look.
 int readWithin(playerprefsStrings key, int lowest, int highest) {
   const int value = readInt(key);
   const int kept = std::clamp(value, lowest, highest);
@@ -73,10 +71,10 @@ void UnlockSetter::loadStoredValues() {
   StaticVariables::unlockedStrength = readString(unlockedStrength);
   StaticVariables::unlockedtattoos = readString(unlockedTatoos);
   StaticVariables::totalScore = readWithin(totalScore, 0, storedCeiling);
-  StaticVariables::currentJacket = readWithin(currentSelectedJacket, 0, lastItem);
-  StaticVariables::currenttattoo = readWithin(currentSelectedTatoo, 0, noTattoo);
-  StaticVariables::currentglouse = readWithin(currentSelectedGlouse, 0, lastItem);
-  StaticVariables::currentPower = readWithin(currentSelectedPower, 0, lastItem);
+  StaticVariables::currentJacket = readInt(currentSelectedJacket);
+  StaticVariables::currenttattoo = readInt(currentSelectedTatoo);
+  StaticVariables::currentglouse = readInt(currentSelectedGlouse);
+  StaticVariables::currentPower = readInt(currentSelectedPower);
   StaticVariables::tutoShown = readString(tutoComplete);
   StaticVariables::currentNormalEnemyDead = readWithin(normalEnemyDeadCount, 0, storedCeiling);
   StaticVariables::currentFatEnemyDead = readWithin(FatEnemyDeadCount, 0, storedCeiling);

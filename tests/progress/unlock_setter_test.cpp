@@ -127,8 +127,6 @@ TEST_F(FirstScene, StoredNumbersOutOfRangeAreClampedAndStoredSo) {
   } cases[] = {
       {"unlockedLevls", 999, 20, &StaticVariables::unlockedLevels},
       {"unlockedLevls", -4, 1, &StaticVariables::unlockedLevels},
-      {"currentSelectedJacket", 99, 4, &StaticVariables::currentJacket},
-      {"currentSelectedTatoo", -1, 0, &StaticVariables::currenttattoo},
       {"totalScore", -2147483282, 0, &StaticVariables::totalScore},
       {"totalScore", INT_MAX, INT_MAX, &StaticVariables::totalScore},
       {"normalEnemyDeadCount", INT_MAX, INT_MAX, &StaticVariables::currentNormalEnemyDead},
