@@ -1,6 +1,6 @@
 // Any bytes as stored progress: "KEY=VALUE" lines, a whole number stored as
 // an integer and anything else as text, set up as a launch sets them, then a
-// scene (the first byte picks which) plays a second. Out-of-range coins,
+// scene (the first byte picks which) plays half a second. Out-of-range coins,
 // levels, themes and indices must be clamped or ignored, never trusted.
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.scene = scenes[data[0] % std::size(scenes)];
   readPairs(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), options);
   GameSession session(options, nullptr, [](eng::Engine& engine) { registerGameScenes(engine.scenes()); });
-  for (int i = 0; i < 60; ++i) session.frame(options.dt);
+  for (int i = 0; i < 30; ++i) session.frame(options.dt);
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "fight/enemy_manager.h"
 #include "fight/game_manager.h"
+#include "fight/game_state.h"
 #include "fight/player_bot.h"
 #include "menus/level_progress.h"
 #include "progress/level_table.h"
@@ -43,17 +44,20 @@ void goTo(eng::Engine& engine, const std::string& scene) {
   while (eng::scenes().currentSceneName() != scene) engine.step(frame);
 }
 
-void fight(eng::Engine& engine, PlayerBot& bot, int level) {
+// True when the bot won.
+bool fight(eng::Engine& engine, PlayerBot& bot, int level) {
   StaticVariables::selectedLevel = level;
   goTo(engine, "SS_Level" + std::to_string(level / levelsPerTheme + 1));
   for (int i = 0; i < longestFightFrames && !GameManager::fightDecided(); ++i) {
     bot.beforeFrame();
     engine.step(frame);
   }
+  const bool won = GameManager::_instance && GameManager::_instance->_state == gameState::levelCompleted;
   // The result page's entrance, then away to the menu for a moment.
   for (int i = 0; i < 120; ++i) engine.step(frame);
   goTo(engine, "NewMenu");
   for (int i = 0; i < 30; ++i) engine.step(frame);
+  return won;
 }
 
 void soak(benchmark::State& state) {
@@ -71,16 +75,18 @@ void soak(benchmark::State& state) {
     PlayerBot bot(7);
     const double start = residentMegabytes();
     double middle = 0.0;
+    int wins = 0;
     for (int n = 0; n < fights; ++n) {
-      fight(engine, bot, n % levelTableSize);
+      wins += fight(engine, bot, n % levelTableSize) ? 1 : 0;
       if (n + 1 == fights / 2) middle = residentMegabytes();
     }
     const double end = residentMegabytes();
     state.counters["rss_start_MB"] = start;
     state.counters["rss_middle_MB"] = middle;
     state.counters["rss_end_MB"] = end;
+    state.counters["wins"] = wins;
     state.counters["end_vs_middle_pct"] = 100.0 * (end - middle) / middle;
-    std::cerr << "soak: " << fights << " fights, resident memory " << start << " MB at the start, " << middle
+    std::cerr << "soak: " << fights << " fights (" << wins << " won), resident memory " << start << " MB at the start, " << middle
               << " MB in the middle, " << end << " MB at the end\n";
   }
 }
