@@ -1,7 +1,7 @@
 #include "app/runner/game_session.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <sstream>
