@@ -22,29 +22,38 @@ struct Ink {
 };
 using Shade = std::function<Ink(float x, float y)>;
 
-std::shared_ptr<const eng::Texture> draw(const std::string& name, int size, const Shade& shade) {
+// A texture of `width` by `height` whose pixels `paint` fills once, when
+// they are first asked for.
+std::shared_ptr<const eng::Texture> lazy(const std::string& name, int width, int height,
+                                         std::function<void(std::vector<std::uint8_t>&)> paint) {
   auto t = std::make_shared<eng::Texture>();
   t->name = name;
-  t->width = size;
-  t->height = size;
-  t->rgba.resize(static_cast<std::size_t>(size * size * 4));
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const Ink ink = shade((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                            (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
-      const auto light = static_cast<std::uint8_t>(std::clamp(ink.light, 0.0f, 1.0f) * 255.0f + 0.5f);
-      const std::size_t i = static_cast<std::size_t>((y * size + x) * 4);
-      t->rgba[i] = t->rgba[i + 1] = t->rgba[i + 2] = light;
-      t->rgba[i + 3] = static_cast<std::uint8_t>(std::clamp(ink.cover, 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-  }
+  t->width = width;
+  t->height = height;
+  t->paint = std::move(paint);
   return t;
 }
 
-std::shared_ptr<const eng::Sprite> sprite(const std::string& name, int size, const Shade& shade) {
+std::shared_ptr<const eng::Texture> draw(const std::string& name, int size, Shade shade) {
+  return lazy(name, size, size, [size, shade = std::move(shade)](std::vector<std::uint8_t>& rgba) {
+    rgba.resize(static_cast<std::size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const Ink ink = shade((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                              (static_cast<float>(y) + 0.5f) / static_cast<float>(size));
+        const auto light = static_cast<std::uint8_t>(std::clamp(ink.light, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const std::size_t i = static_cast<std::size_t>((y * size + x) * 4);
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = light;
+        rgba[i + 3] = static_cast<std::uint8_t>(std::clamp(ink.cover, 0.0f, 1.0f) * 255.0f + 0.5f);
+      }
+    }
+  });
+}
+
+std::shared_ptr<const eng::Sprite> sprite(const std::string& name, int size, Shade shade) {
   auto s = std::make_shared<eng::Sprite>();
   s->name = name;
-  s->texture = draw(name, size, shade);
+  s->texture = draw(name, size, std::move(shade));
   return s;
 }
 
@@ -217,93 +226,85 @@ std::shared_ptr<const eng::Sprite> gradient(const std::string& name, glm::vec4 t
   static std::map<std::string, std::shared_ptr<const eng::Sprite>> made;
   auto& slot = made[name];
   if (slot) return slot;
-  auto t = std::make_shared<eng::Texture>();
-  t->name = name;
-  t->width = 4;
-  t->height = 128;
-  for (int y = 0; y < t->height; ++y) {
-    // Eased, so the middle of a backdrop is not a flat band.
-    const float f = static_cast<float>(y) / static_cast<float>(t->height - 1);
-    const glm::vec4 c = glm::mix(bottom, top, f * f * (3.0f - 2.0f * f)) * 255.0f;
-    for (int x = 0; x < t->width; ++x)
-      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(c[k] + 0.5f));
-  }
+  constexpr int width = 4, height = 128;
   auto s = std::make_shared<eng::Sprite>();
   s->name = name;
-  s->texture = t;
+  s->texture = lazy(name, width, height, [top, bottom](std::vector<std::uint8_t>& rgba) {
+    for (int y = 0; y < height; ++y) {
+      // Eased, so the middle of a backdrop is not a flat band.
+      const float f = static_cast<float>(y) / static_cast<float>(height - 1);
+      const glm::vec4 c = glm::mix(bottom, top, f * f * (3.0f - 2.0f * f)) * 255.0f;
+      for (int x = 0; x < width; ++x)
+        for (int k = 0; k < 4; ++k) rgba.push_back(static_cast<std::uint8_t>(c[k] + 0.5f));
+    }
+  });
   slot = s;
   return slot;
 }
 
 std::shared_ptr<const eng::Texture> pattern(const std::string& name, glm::vec4 a, glm::vec4 b, int stripes,
                                             bool checks) {
-  auto t = std::make_shared<eng::Texture>();
-  t->name = name;
-  t->width = 128;
-  t->height = 128;
-  const int n = std::max(stripes, 1);
-  for (int y = 0; y < t->height; ++y) {
-    for (int x = 0; x < t->width; ++x) {
-      const int band = y * n / t->height;
-      const int column = x * n / t->width;
-      const bool first = checks ? ((band + column) % 2 == 0) : (band % 2 == 0);
-      // A faint weave keeps large surfaces from looking like flat plastic.
-      const float grain = 0.94f + 0.06f * static_cast<float>(((x * 7 + y * 13) ^ (x * y)) % 16) / 15.0f;
-      // A thin darker seam between tiles or stripes.
-      const bool seam = (y * n) % t->height < n * 2 || (checks && (x * n) % t->width < n * 2);
-      const glm::vec4 base = first ? a : b;
-      const glm::vec3 shaded = glm::vec3(base) * grain * (seam ? 0.85f : 1.0f);
-      const glm::vec4 c = glm::vec4(shaded, base.a) * 255.0f;
-      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+  constexpr int width = 128, height = 128;
+  return lazy(name, width, height, [a, b, stripes, checks](std::vector<std::uint8_t>& rgba) {
+    const int n = std::max(stripes, 1);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int band = y * n / height;
+        const int column = x * n / width;
+        const bool first = checks ? ((band + column) % 2 == 0) : (band % 2 == 0);
+        // A faint weave keeps large surfaces from looking like flat plastic.
+        const float grain = 0.94f + 0.06f * static_cast<float>(((x * 7 + y * 13) ^ (x * y)) % 16) / 15.0f;
+        // A thin darker seam between tiles or stripes.
+        const bool seam = (y * n) % height < n * 2 || (checks && (x * n) % width < n * 2);
+        const glm::vec4 base = first ? a : b;
+        const glm::vec3 shaded = glm::vec3(base) * grain * (seam ? 0.85f : 1.0f);
+        const glm::vec4 c = glm::vec4(shaded, base.a) * 255.0f;
+        for (int k = 0; k < 4; ++k) rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+      }
     }
-  }
-  return t;
+  });
 }
 
 std::shared_ptr<const eng::Texture> windows(const std::string& name, glm::vec4 wall, glm::vec4 lit) {
-  auto t = std::make_shared<eng::Texture>();
-  t->name = name;
-  t->width = 64;
-  t->height = 64;
-  constexpr int cell = 8;
-  const glm::vec4 dark = glm::vec4(glm::vec3(wall) * 0.6f, 1.0f);
-  for (int y = 0; y < t->height; ++y) {
-    for (int x = 0; x < t->width; ++x) {
-      const bool pane = x % cell >= 2 && x % cell < 6 && y % cell >= 2 && y % cell < 7;
-      // About a third of the windows lit, the same ones on every run.
-      const int id = (y / cell) * (t->width / cell) + x / cell;
-      const bool on = (id * 53 + 17) % 7 < 2;
-      const glm::vec4 c = (pane ? (on ? lit : dark) : wall) * 255.0f;
-      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+  constexpr int width = 64, height = 64;
+  return lazy(name, width, height, [wall, lit](std::vector<std::uint8_t>& rgba) {
+    constexpr int cell = 8;
+    const glm::vec4 dark = glm::vec4(glm::vec3(wall) * 0.6f, 1.0f);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool pane = x % cell >= 2 && x % cell < 6 && y % cell >= 2 && y % cell < 7;
+        // About a third of the windows lit, the same ones on every run.
+        const int id = (y / cell) * (width / cell) + x / cell;
+        const bool on = (id * 53 + 17) % 7 < 2;
+        const glm::vec4 c = (pane ? (on ? lit : dark) : wall) * 255.0f;
+        for (int k = 0; k < 4; ++k) rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+      }
     }
-  }
-  return t;
+  });
 }
 
 std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 brick, glm::vec4 mortar) {
-  auto t = std::make_shared<eng::Texture>();
-  t->name = name;
-  t->width = 128;
-  t->height = 64;
-  constexpr int courses = 4;
-  constexpr int perCourse = 2;
-  const int courseHeight = t->height / courses;
-  const int brickWidth = t->width / perCourse;
-  for (int y = 0; y < t->height; ++y) {
-    const int course = y / courseHeight;
-    // Every other course is shifted by half a brick, as a wall is laid.
-    const int shift = (course % 2) * brickWidth / 2;
-    for (int x = 0; x < t->width; ++x) {
-      const int inBrick = (x + shift) % brickWidth;
-      const bool joint = y % courseHeight < 3 || inBrick < 3;
-      // Each brick a shade of its own, so the wall is not a printed grid.
-      const int id = course * perCourse + (x + shift) / brickWidth;
-      const float tone = 0.86f + 0.14f * static_cast<float>((id * 37 + 11) % 7) / 6.0f;
-      const glm::vec4 c = (joint ? mortar : glm::vec4(glm::vec3(brick) * tone, brick.a)) * 255.0f;
-      for (int k = 0; k < 4; ++k) t->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+  constexpr int width = 128, height = 64;
+  return lazy(name, width, height, [brick, mortar](std::vector<std::uint8_t>& rgba) {
+    constexpr int courses = 4;
+    constexpr int perCourse = 2;
+    constexpr int courseHeight = height / courses;
+    constexpr int brickWidth = width / perCourse;
+    for (int y = 0; y < height; ++y) {
+      const int course = y / courseHeight;
+      // Every other course is shifted by half a brick, as a wall is laid.
+      const int shift = (course % 2) * brickWidth / 2;
+      for (int x = 0; x < width; ++x) {
+        const int inBrick = (x + shift) % brickWidth;
+        const bool joint = y % courseHeight < 3 || inBrick < 3;
+        // Each brick a shade of its own, so the wall is not a printed grid.
+        const int id = course * perCourse + (x + shift) / brickWidth;
+        const float tone = 0.86f + 0.14f * static_cast<float>((id * 37 + 11) % 7) / 6.0f;
+        const glm::vec4 c = (joint ? mortar : glm::vec4(glm::vec3(brick) * tone, brick.a)) * 255.0f;
+        for (int k = 0; k < 4; ++k) rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+      }
     }
-  }
-  return t;
+  });
 }
 
 }  // namespace art

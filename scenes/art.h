@@ -8,7 +8,7 @@
 #include "engine/look/sprite.h"
 #include "engine/look/texture.h"
 
-// The game's pictures, drawn by code at start-up and shared. Sprites are
+// The game's pictures, drawn by code the first time they are shown and shared. Sprites are
 // white where they are coloured, so one picture serves every tint.
 namespace art {
 

@@ -35,8 +35,9 @@ GLuint GpuTextureCache::get(const std::shared_ptr<const eng::Texture>& texture) 
   auto it = entries_.find(texture.get());
   if (it != entries_.end()) return it->second.id;
   const auto expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
-  if (texture->width <= 0 || texture->height <= 0 || texture->rgba.size() != expected) return white_;
-  const GLuint id = upload(texture->width, texture->height, texture->rgba.data());
+  const std::vector<std::uint8_t>& pixels = texture->pixels();
+  if (texture->width <= 0 || texture->height <= 0 || pixels.size() != expected) return white_;
+  const GLuint id = upload(texture->width, texture->height, pixels.data());
   entries_.emplace(texture.get(), Entry{texture, id});
   return id;
 }

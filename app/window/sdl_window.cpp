@@ -73,14 +73,15 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::setIcon(const eng::Texture& picture, glm::vec4 tint) {
   const int w = picture.width, h = picture.height;
-  if (w <= 0 || h <= 0 || picture.rgba.size() != static_cast<std::size_t>(w * h * 4)) return;
+  const std::vector<std::uint8_t>& rgba = picture.pixels();
+  if (w <= 0 || h <= 0 || rgba.size() != static_cast<std::size_t>(w * h * 4)) return;
   // Texture rows run bottom-up; a surface's run top-down.
-  std::vector<std::uint8_t> pixels(picture.rgba.size());
+  std::vector<std::uint8_t> pixels(rgba.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w * 4; ++x) {
       const std::size_t from = static_cast<std::size_t>((h - 1 - y) * w * 4 + x);
       pixels[static_cast<std::size_t>(y * w * 4 + x)] =
-          static_cast<std::uint8_t>(static_cast<float>(picture.rgba[from]) * tint[x % 4]);
+          static_cast<std::uint8_t>(static_cast<float>(rgba[from]) * tint[x % 4]);
     }
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!icon) return;

@@ -1,18 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace eng {
 
 // RGBA8 pixels, rows from the bottom up. Every picture of the game is drawn
-// by our own code into one of these.
+// by our own code into one of these, at once or by `paint` the first time
+// its pixels are asked for: a run that shows nothing never draws a picture.
 struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
+  mutable std::vector<std::uint8_t> rgba;  // read them through pixels()
+  std::function<void(std::vector<std::uint8_t>& rgba)> paint;
+
+  const std::vector<std::uint8_t>& pixels() const {
+    if (rgba.empty() && paint) paint(rgba);
+    return rgba;
+  }
 };
 
 }  // namespace eng
