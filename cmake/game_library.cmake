@@ -20,18 +20,19 @@ function(game_tests name)
   if(NOT sources)
     return()
   endif()
-  # The browser build links one program of every folder's tests: each wasm
-  # link of the game is slow, and node runs the one program.
-  if(EMSCRIPTEN)
-    set_property(GLOBAL APPEND PROPERTY web_test_sources ${sources})
-    set_property(GLOBAL APPEND PROPERTY web_test_deps ${ARG_DEPS})
-    return()
-  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     SWIPEBRAWL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SWIPEBRAWL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Under node each folder's program is one test: a node start per test
+  # would cost more than the tests.
+  if(EMSCRIPTEN)
+    target_link_options(${name} PRIVATE ${SWIPEBRAWL_NODE_LINK_OPTIONS})
+    add_test(NAME ${name}_under_node COMMAND ${name})
+    set_tests_properties(${name}_under_node PROPERTIES ENVIRONMENT "SWIPEBRAWL_CONTENT=${PROJECT_SOURCE_DIR}/content")
+    return()
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SWIPEBRAWL_CONTENT=${PROJECT_SOURCE_DIR}/content")

@@ -82,7 +82,8 @@ case "${1:-}" in
     failed=0
     echo "== web: unit tests under node"
     ctest --preset web --verbose >build/web/unit_tests.log 2>&1 || failed=1
-    grep -aE 'PASSED|SKIPPED|FAILED|tests passed|tests failed' build/web/unit_tests.log | sed 's/\x1b\[[0-9;]*m//g' || true
+    sed 's/\x1b\[[0-9;]*m//g' build/web/unit_tests.log |
+      grep -aE '^[0-9]+: \[  (PASSED|SKIPPED|FAILED)|^[0-9]+/[0-9]+ Test|tests (passed|failed)' || true
     echo "== web: the runner under node against the native runner"
     node tests/web/compare_states.mjs build/default/app/swipebrawl build/web/app/swipebrawl.js "$root" || failed=1
     echo "== web: the page in headless Chromium"
