@@ -131,6 +131,7 @@ int Animator::bindClip(const AnimationClip& clip) {
       throw std::invalid_argument("animation clip \"" + clip.name() + "\" on " + gameObject().path() +
                                   ": no child at \"" + curve.path + "\"");
     targets_.emplace_back(target);
+    bones_.push_back(&target->transform());
     blendFrom_.emplace_back(0.0f);
   }
   for (const AnimationEvent& event : clip.events()) bindEvent(clip, event);
@@ -308,33 +309,47 @@ void Animator::holdPose(const BoundClip& bound) {
   }
 }
 
+void Animator::resolveBones() {
+  for (std::size_t k = 0; k < targets_.size(); ++k) {
+    GameObject* target = targets_[k].get();
+    bones_[k] = target ? &target->transform() : nullptr;
+  }
+  bonesAt_ = SceneEpoch::now();
+}
+
 void Animator::applyPose() {
   const BoundClip* bound = currentClip();
   if (!bound) return;
+  if (bonesAt_ != SceneEpoch::now()) resolveBones();
   const AnimationClip& clip = *bound->clip;
   const float at = static_cast<float>(clip.loop() ? std::fmod(time_, static_cast<double>(clip.length()))
                                                   : std::min(time_, static_cast<double>(clip.length())));
   const float weight = blending_ ? blendElapsed_ / blendDuration_ : 1.0f;
   const std::vector<AnimationClip::Curve>& curves = clip.curves();
   for (std::size_t k = 0; k < curves.size(); ++k) {
-    GameObject* target = targets_[bound->firstCurve + k].get();
-    if (!target) continue;
-    Transform& t = target->transform();
+    Transform* bone = bones_[bound->firstCurve + k];
+    if (!bone) continue;
+    Transform& t = *bone;
     const glm::vec4& held = blendFrom_[bound->firstCurve + k];
+    // A pose equal to the last one leaves the bone, and the world matrices
+    // below it, as they are.
     switch (curves[k].property) {
       case AnimatedProperty::localPosition: {
-        const glm::vec3 v = clip.sampleVector(k, at);
-        t.setLocalPosition(blending_ ? glm::mix(glm::vec3(held), v, weight) : v);
+        const glm::vec3 v = blending_ ? glm::mix(glm::vec3(held), clip.sampleVector(k, at), weight)
+                                      : clip.sampleVector(k, at);
+        if (v != t.localPosition()) t.setLocalPosition(v);
         break;
       }
       case AnimatedProperty::localEulerAngles: {
+        // Samples and their slerp are of unit length already.
         const glm::quat q = clip.sampleRotation(k, at);
-        t.setLocalRotation(blending_ ? glm::slerp(unpacked(held), q, weight) : q);
+        t.setUnitLocalRotation(blending_ ? glm::slerp(unpacked(held), q, weight) : q);
         break;
       }
       case AnimatedProperty::localScale: {
-        const glm::vec3 v = clip.sampleVector(k, at);
-        t.setLocalScale(blending_ ? glm::mix(glm::vec3(held), v, weight) : v);
+        const glm::vec3 v = blending_ ? glm::mix(glm::vec3(held), clip.sampleVector(k, at), weight)
+                                      : clip.sampleVector(k, at);
+        if (v != t.localScale()) t.setLocalScale(v);
         break;
       }
     }

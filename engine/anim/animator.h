@@ -96,6 +96,7 @@ class Animator : public Behaviour<Animator> {
   void fire(const BoundClip& bound, std::size_t event);
   void holdPose(const BoundClip& bound);
   void applyPose();
+  void resolveBones();
   const BoundClip* currentClip() const;
   double stateLength() const;
 
@@ -106,6 +107,10 @@ class Animator : public Behaviour<Animator> {
   std::vector<int> stateClip_;  // per state: index into clips_, or -1
   std::vector<BoundClip> clips_;
   std::vector<Ref<GameObject>> targets_;
+  // The targets' transforms, null where a target is gone; looked up again
+  // only when the SceneEpoch has moved.
+  std::vector<Transform*> bones_;
+  std::uint64_t bonesAt_ = 0;
   std::vector<glm::vec4> blendFrom_;  // the held pose: vectors in xyz, rotations as x, y, z, w
   std::vector<Span> eventSpans_;      // per event of the bound clips, into receivers_
   std::vector<Receiver> receivers_;

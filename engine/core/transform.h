@@ -31,6 +31,14 @@ class Transform {
   }
   glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(glm::quat q);
+  // For a rotation already of unit length (an animation's sample): it is
+  // not normalised again, and one equal to the current leaves the world
+  // matrices of the subtree as they are.
+  void setUnitLocalRotation(glm::quat q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    if (!dirty_) markDirty();
+  }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
   glm::vec3 localScale() const { return localScale_; }
