@@ -33,7 +33,7 @@ endif()
 # shared memory for its write-ahead log (exclusive locking keeps it in memory).
 add_library(sqlite3 STATIC "${SWIPEBRAWL_SQLITE_DIR}/sqlite3.c")
 target_include_directories(sqlite3 SYSTEM PUBLIC "${SWIPEBRAWL_SQLITE_DIR}")
-target_compile_definitions(sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_LOCKING_MODE=1)
+target_compile_definitions(sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION)
 target_compile_options(sqlite3 PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS sqlite3)
 

@@ -36,3 +36,8 @@ void SyncedPrefStore::deleteKey(std::string_view key) {
   inner_->deleteKey(key);
   syncToBrowser();
 }
+
+void SyncedPrefStore::apply(const std::vector<eng::PrefChange>& changes) {
+  inner_->apply(changes);
+  syncToBrowser();
+}

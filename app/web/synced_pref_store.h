@@ -19,6 +19,7 @@ class SyncedPrefStore : public eng::PrefStore {
   void setString(std::string_view key, std::string_view value) override;
   bool hasKey(std::string_view key) const override { return inner_->hasKey(key); }
   void deleteKey(std::string_view key) override;
+  void apply(const std::vector<eng::PrefChange>& changes) override;
   std::vector<eng::PrefEntry> entries() const override { return inner_->entries(); }
 
   // Copies the folder to IndexedDB; a sync asked for while one runs follows it.

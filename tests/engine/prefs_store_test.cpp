@@ -353,6 +353,9 @@ TEST(PrefsSqlite, ARefusedBatchWritesNoneOfItsChanges) {
 // A second copy of the game is turned away at start with one clear line,
 // and gets in once the first has closed.
 TEST(PrefsSqlite, AStoreInUseByAnotherCopyIsRefusedAtOpen) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "needs a file lock between two copies, which WebAssembly's files do not have";
+#endif
   TempFolder folder;
   const fs::path file = folder.path() / "prefs.sqlite";
   auto first = openQuietly(file);

@@ -17,7 +17,7 @@ if (!sourceDir) {
 const fight = (arena, level, seed) => [`fight in arena ${arena}, level ${level}, seed ${seed}`,
   ['--scene', `SS_Level${arena}`, '--level', String(level), '--seed', String(seed), '--autoplay', '--seconds', '25']];
 const cases = [
-  fight(1, 1, 1), fight(2, 7, 42), fight(3, 13, 5), fight(4, 20, 99),
+  fight(1, 1, 1), fight(2, 7, 42), fight(3, 13, 5), fight(4, 19, 99),
   ['walk through the menus to the first fight and on', ['--autoplay', '--script', path.join(sourceDir, 'tools/flow_walk.script'), '--seconds', '31.5']],
 ];
 

@@ -157,6 +157,14 @@ try {
   await open('');
   const kept = (await state()).static.totalScore;
   check(won > 0 && kept === won, `coins won in a fight are kept after a reload (${won} won, ${kept} after the reload)`);
+
+  // A second tab would save its own copy of the progress over the first's: it waits with a note.
+  const second = await browser.newPage();
+  await second.goto(`${origin}/swipebrawl.html`);
+  const refused = await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'),
+    { timeout: 30000, polling: 100 }).then(() => true, () => false);
+  const secondRuns = await second.evaluate(() => !!Module.sbRunning);
+  check(refused && !secondRuns, 'a second tab of the game waits, saying the game is open in another tab');
 } catch (error) {
   check(false, `the page test ran to its end (${error.message})`);
 } finally {
