@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/saving_pref_store.h"
 #include "fight/fight_exits.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"
@@ -25,9 +26,13 @@ void SkipLevel::onDestroy() {
 // flow's count stays where it was.
 void SkipLevel::SkipLevel_Yes() {
   if (StaticVariables::totalScore >= price) {
-    StaticVariables::totalScore -= price;
-    eng::prefs().setInt(prefKey(playerprefsStrings::totalScore), StaticVariables::totalScore);
-    advanceMenuUnlock();
+    {
+      // The price and the opened level reach the disk together.
+      eng::PrefGroup skip(eng::prefs());
+      StaticVariables::totalScore -= price;
+      eng::prefs().setInt(prefKey(playerprefsStrings::totalScore), StaticVariables::totalScore);
+      advanceMenuUnlock();
+    }
     if (FightExits* exits = FightExits::active) exits->LevelCompleteNext();
   } else if (FightExits* exits = FightExits::active) {
     exits->openMenuStore();

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/prefs/saving_pref_store.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
 
@@ -77,6 +78,8 @@ Purchase buy(upgradePageList category, int item, int price) {
   }
   if (category == upgradePageList::glouses && item == signInGlove) return Purchase::notForSale;
   if (StaticVariables::totalScore < price) return Purchase::tooFewCoins;
+  // The price and the item reach the disk together: never coins spent on nothing.
+  eng::PrefGroup purchase(eng::prefs());
   StaticVariables::totalScore -= price;
   eng::prefs().setInt(prefKey(totalScore), StaticVariables::totalScore);
   s.owned = withItem(s.owned.value_or(""), item);

@@ -15,6 +15,7 @@ class RefusingPrefStore final : public eng::PrefStore {
  public:
   struct Disk {
     std::string refusal;  // empty: writes are accepted
+    int acceptFirst = 0;  // batches still accepted before the refusal starts (a disk filling up)
     eng::MemoryPrefStore saved;
     int attempts = 0;
     std::vector<std::vector<eng::PrefChange>> batches;  // every accepted batch
@@ -35,7 +36,7 @@ class RefusingPrefStore final : public eng::PrefStore {
   std::vector<eng::PrefEntry> entries() const override { return disk_->saved.entries(); }
   void apply(const std::vector<eng::PrefChange>& changes) override {
     ++disk_->attempts;
-    if (!disk_->refusal.empty()) throw std::runtime_error(disk_->refusal);
+    if (!disk_->refusal.empty() && disk_->acceptFirst-- <= 0) throw std::runtime_error(disk_->refusal);
     disk_->saved.apply(changes);
     disk_->batches.push_back(changes);
   }
