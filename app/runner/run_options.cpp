@@ -189,12 +189,12 @@ frames at a fixed frame time as fast as the machine allows.
                         --seconds or --frames says otherwise)
   --scene NAME          start in this scene once stored progress is set up
                         and loaded (default: the first scene)
-  --level N             the selected level before that scene starts
+  --level N             the selected level before that scene starts (0-19)
   --seed N              seed of the game's random numbers (default 1)
-  --dt SECONDS          frame time (default 1/60)
+  --dt SECONDS          frame time, 0.000001 to 1 (default 1/60)
   --size WxH            screen size in pixels (default 1280x720)
-  --seconds S           stop after S seconds of loop time
-  --frames N            stop after N frames
+  --seconds S           stop after S seconds of loop time (at most 1000000)
+  --frames N            stop after N frames (at most 1000000000)
   --prefs PATH          the preference store (default: the player's own;
                         :memory: for one that forgets everything)
   --pref-int KEY=N      store an integer after the first-run values and
