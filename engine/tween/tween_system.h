@@ -24,7 +24,8 @@ struct Method;
 
 // Runs every tween on scaled game time, once per frame, after the delayed
 // calls. Tweens are plain records in contiguous arrays, one pair per family
-// (waiting, running); a frame walks each array once and, once the arrays have
+// (waiting, running); a frame walks the small frame data of the running ones
+// (times, ease, start and end, resolved target) and, once the arrays have
 // grown to fit, allocates nothing while no tween starts or ends.
 //
 // Rules the callers rely on:
