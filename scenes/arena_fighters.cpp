@@ -57,29 +57,33 @@ eng::CapsuleCollider& body(eng::GameObject& root, float radius, float centerY) {
 
 }  // namespace
 
-PlayerFighter buildPlayerFighter(eng::Scene& scene) {
+eng::BuildTask buildPlayerFighterInSteps(eng::Scene& scene, PlayerFighter& built) {
   eng::GameObject& root = scene.createObject("Player");
   root.setTag("Player");
   root.transform().setPosition({0.0f, playerRootHeight, 0.0f});
   root.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
   const rig::Parts parts = wardrobe::buildPlayerFigure(root, playerRootHeight).parts;
+  co_yield 1.0f / 3;
 
   auto& control = root.addComponent<CharacterControl>();
   control.bodyCollider = &body(root, 0.35f, 0.1f);
   root.addComponent<eng::Animator>().controller = clips::playerController();
   root.addComponent<ForAnimationEvent>();
+  control.speed = 2.0f;
+  control.damage = 12.0f;
+  control.waitTimetoHit = 0.5f;
+  co_yield 2.0f / 3;
+
   control.handCollider1 = &hitBox(*parts.handL, false, false);
   control.handCollider2 = &hitBox(*parts.handR, false, false);
   control.legCollider1 = &hitBox(*parts.footL, false, true);
   control.legCollider2 = &hitBox(*parts.footR, false, true);
-  control.speed = 2.0f;
-  control.damage = 12.0f;
-  control.waitTimetoHit = 0.5f;
   eng::GameObject& sight = root.createChild("LineCastTarget");
   sight.transform().setLocalPosition({0.0f, 0.0f, 3.5f});
   control.lineCastTarget = &sight;
   eng::GameObject& follow = root.createChild("CameraTarget");
-  return {&control, &root, &follow};
+  built = {&control, &root, &follow};
+  co_yield 1.0f;
 }
 
 namespace {

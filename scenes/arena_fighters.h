@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/prefab.h"
+#include "engine/core/scene_manager.h"
 #include "engine/look/mesh.h"
 #include "fight/arena_content.h"
 #include "scenes/arena_rig.h"
@@ -20,8 +21,10 @@ struct PlayerFighter {
   eng::GameObject* cameraTarget = nullptr;
 };
 
-// The player's fighter, tagged "Player", dressed in the equipment worn.
-PlayerFighter buildPlayerFighter(eng::Scene& scene);
+// The player's fighter, tagged "Player", dressed in the equipment worn: the
+// figure, its body and moves, then its hit boxes, a step each. `built` is
+// filled in as the steps run.
+eng::BuildTask buildPlayerFighterInSteps(eng::Scene& scene, PlayerFighter& built);
 
 // How an enemy kind looks, for the stages that show one outside a fight.
 rig::Build enemyFighterLook(enemyType kind);

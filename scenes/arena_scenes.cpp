@@ -32,6 +32,10 @@ namespace {
 
 int levelInArena() { return levelInTheme(StaticVariables::selectedLevel); }
 
+// Where a part's own progress puts the whole arena's bar, given the share of
+// the bar the part fills.
+float share(float from, float to, float partDone) { return from + (to - from) * partDone; }
+
 // The camera comes first: the audio manager takes its effects source.
 CameraEffect& fightCamera(eng::Scene& scene, const ArenaSpec& arena) {
   eng::GameObject& cam = scene.createObject("Main Camera");
@@ -54,8 +58,12 @@ levelsData sceneValues(int arenaIndex) {
   return {};
 }
 
-void dressRoster(EnemyManager& roster, const ArenaContent& content, const ArenaSpec& arena) {
+// The weapons first, then each enemy kind's cloths and template, a step each.
+eng::BuildTask dressRoster(EnemyManager& roster, const ArenaContent& content, const ArenaSpec& arena) {
+  constexpr float pieces = 1.0f + enemyTypeCount;
+  float done = 0.0f;
   for (const std::string& name : content.weapons) roster.weaponMeshes.push_back(weaponMesh(name));
+  co_yield ++done / pieces;
   EnemyManager::Textures* lists[] = {&roster._enemy1, &roster._enemy2, &roster._enemy3, &roster._enemy4,
                                      &roster._enemy5};
   for (int k = 0; k < enemyTypeCount; ++k) {
@@ -64,11 +72,14 @@ void dressRoster(EnemyManager& roster, const ArenaContent& content, const ArenaS
     int n = 0;
     for (const ClothSpec& c : look.textures)
       lists[k]->push_back(art::pattern(std::string(enemyTypeName(kind)) + "_" + std::to_string(n++), c.a, c.b, c.stripes, c.checks));
+    if (kind == enemyType::_enemy5) {
+      n = 0;
+      for (const ClothSpec& c : look.shirts)
+        roster._enemy5Shirts.push_back(art::pattern("_enemy5Shirt_" + std::to_string(n++), c.a, c.b, c.stripes, c.checks));
+    }
     roster._enemisPrefab.push_back(buildEnemyTemplate(kind, arena.templates[static_cast<std::size_t>(k)]));
+    co_yield ++done / pieces;
   }
-  int n = 0;
-  for (const ClothSpec& c : content.kinds[4].shirts)
-    roster._enemy5Shirts.push_back(art::pattern("_enemy5Shirt_" + std::to_string(n++), c.a, c.b, c.stripes, c.checks));
 }
 
 eng::GameObject& marker(eng::GameObject& layout, const MarkerSettings& m, int number) {
@@ -77,9 +88,14 @@ eng::GameObject& marker(eng::GameObject& layout, const MarkerSettings& m, int nu
   return o;
 }
 
-LevelsManager& levels(eng::Scene& scene, const ArenaSpec& arena) {
+// The manager with every level's layout of markers, a level per step, then
+// the camera poses; `built` is set by the first step.
+eng::BuildTask levels(eng::Scene& scene, const ArenaSpec& arena, LevelsManager*& built) {
+  const float pieces = static_cast<float>(arena.levels.size() + 1);
+  float done = 0.0f;
   eng::GameObject& root = scene.createObject("LevelsManager");
   auto& manager = root.addComponent<LevelsManager>();
+  built = &manager;
   eng::GameObject& layouts = root.createChild("Levels");
   eng::GameObject& starts = root.createChild("StartPoints");
   eng::GameObject& poses = root.createChild("CameraPoses");
@@ -93,6 +109,7 @@ LevelsManager& levels(eng::Scene& scene, const ArenaSpec& arena) {
     eng::GameObject& start = starts.createChild("Start" + std::to_string(i + 1));
     start.transform().setPosition(level.startPoint);
     manager.startPos.emplace_back(start);
+    co_yield ++done / pieces;
   }
   int number = 1;
   for (const CameraPose& pose : arena.cameraPoses) {
@@ -102,7 +119,7 @@ LevelsManager& levels(eng::Scene& scene, const ArenaSpec& arena) {
     manager.camPos.emplace_back(p);
   }
   manager.selectedCam = arena.levels[static_cast<std::size_t>(levelInArena())].camera;
-  return manager;
+  co_yield ++done / pieces;
 }
 
 eng::GameObject& tutorial(eng::Scene& scene, eng::GameObject& player) {
@@ -138,36 +155,42 @@ const ArenaContent& loadedContent() {
 
 }  // namespace
 
+// Every part of an arena yields after each piece it builds, so a load through
+// the loading screen does a little per frame and the bar climbs steadily.
+// Each part fills its own share of the bar, about its number of pieces.
 eng::BuildTask buildArenaInSteps(eng::Scene& scene, const ArenaContent& content, int arenaIndex) {
   const ArenaSpec& arena = content.arenas.at(static_cast<std::size_t>(arenaIndex));
   // The camera carries the effects source, so it comes before the audio manager.
   CameraEffect& camera = fightCamera(scene, arena);
   buildAudioManager(scene);
-  co_yield 0.1f;
-  buildArenaStage(scene, arena);
-  co_yield 0.3f;
-  const PlayerFighter player = buildPlayerFighter(scene);
+  co_yield 0.02f;
+  for (eng::BuildTask part = buildArenaStageInSteps(scene, arena); part.step();)
+    co_yield share(0.02f, 0.4f, part.progress());
+  PlayerFighter player;
+  for (eng::BuildTask part = buildPlayerFighterInSteps(scene, player); part.step();)
+    co_yield share(0.4f, 0.47f, part.progress());
   camera.target = player.cameraTarget;
-  co_yield 0.5f;
-  const FightHud hud = buildFightHud(scene, sceneValues(arenaIndex));
+  FightHud hud;
+  for (eng::BuildTask part = buildFightHudInSteps(scene, sceneValues(arenaIndex), hud); part.step();)
+    co_yield share(0.47f, 0.7f, part.progress());
   hud.gameManager->arenaIndex = arenaIndex;
   giveEffects(*hud.gameManager);
-  co_yield 0.7f;
+  co_yield 0.72f;
 
-  eng::GameObject& roster = scene.createObject("EnemyManager");
-  dressRoster(roster.addComponent<EnemyManager>(), content, arena);
-  levels(scene, arena).tutoreialObj = &tutorial(scene, *player.root);
+  EnemyManager& roster = scene.createObject("EnemyManager").addComponent<EnemyManager>();
+  for (eng::BuildTask part = dressRoster(roster, content, arena); part.step();) co_yield share(0.72f, 0.86f, part.progress());
+  LevelsManager* manager = nullptr;
+  for (eng::BuildTask part = levels(scene, arena, manager); part.step();) co_yield share(0.86f, 0.98f, part.progress());
+  manager->tutoreialObj = &tutorial(scene, *player.root);
   scene.createObject("SwipeInput").addComponent<NewSwipeScript>().MinswipesLength = 30.0f;
 }
 
 void buildArenaScene(eng::Scene& scene, const ArenaContent& content, int arenaIndex) {
-  eng::BuildTask steps = buildArenaInSteps(scene, content, arenaIndex);
-  while (steps.step()) {
-  }
+  buildArenaInSteps(scene, content, arenaIndex).finish();
 }
 
 void registerArenaScenes(eng::SceneManager& scenes) {
-  // Built a part per frame, so the loading bar moves while an arena loads.
+  // Built a piece per frame, so the loading bar moves while an arena loads.
   for (int i = 0; i < 4; ++i)
     scenes.registerScene("SS_Level" + std::to_string(i + 1),
                          eng::SceneBuilder([i](eng::Scene& s) { return buildArenaInSteps(s, loadedContent(), i); }));

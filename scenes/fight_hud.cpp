@@ -95,13 +95,10 @@ void corner(eng::GameObject& area, UiManager& ui, Buttons& buttons) {
   ui.soundOn = art::speakerOff();
 }
 
-void playArea(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
+eng::GameObject& playArea(eng::GameObject& canvas, UiManager& ui) {
   eng::GameObject& area = kit::group(canvas, "PlayAreaUi", kit::whole());
   ui.playAreaUi = area;
-  healthBar(area, ui);
-  starBar(area, ui);
-  counters(area, ui);
-  corner(area, ui, buttons);
+  return area;
 }
 
 // --- the result pages ------------------------------------------------------
@@ -195,16 +192,22 @@ void text(eng::GameObject& popup, std::string body) {
   kit::label(*popup.find("Board"), "Body", kit::centred({560, 100}, {0, 10}), std::move(body), 28, muted);
 }
 
-void panels(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
+void pausePanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
   eng::GameObject& pause = popUp(canvas, "PauseUi", {560, 340}, "PAUSED");
   panelButton(pause, "ResumeButton", -125, "RESUME", buttons, "OnUnPause");
   panelButton(pause, "PauseMenuButton", 125, "MENU", buttons, "OnMenuClick", quiet);
   ui.pauseUi = pause;
+}
+
+void exitPanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
   eng::GameObject& exit = popUp(canvas, "ExitUi", {600, 340}, "LEAVE THE FIGHT?");
   text(exit, "The fight so far will be lost.");
   panelButton(exit, "ExitYesButton", -125, "LEAVE", buttons, "OnMenuClick", quiet);
   panelButton(exit, "ExitNoButton", 125, "STAY", buttons, "OnCloseExitPopUp");
   ui.exitUi = exit;
+}
+
+void storyPanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
   eng::GameObject& story = popUp(canvas, "StoryUi", {760, 380}, "THE STREETS");
   text(story, "Four arenas, twenty fights. Clear every street to be the last one standing.");
   panelButton(story, "StoryNextButton", 0, "NEXT", buttons, "OnStoryNextClicked");
@@ -223,7 +226,9 @@ void skipPopUp(eng::GameObject& canvas, GameManager& gm) {
 
 }  // namespace
 
-FightHud buildFightHud(eng::Scene& scene, const levelsData& sceneValues) {
+eng::BuildTask buildFightHudInSteps(eng::Scene& scene, levelsData sceneValues, FightHud& built) {
+  constexpr float pieces = 10.0f;
+  float done = 0.0f;
   eng::GameObject& referee = scene.createObject("GameManager");
   GameManager& gm = referee.addComponent<GameManager>();
   gm.targetCount = sceneValues.target;
@@ -232,12 +237,34 @@ FightHud buildFightHud(eng::Scene& scene, const levelsData& sceneValues) {
   gm.targetTime = sceneValues.time;
   UiManager& ui = referee.addComponent<UiManager>();
   Buttons& buttons = referee.addComponent<Buttons>();
+  built = {gm, ui, buttons};
 
   eng::GameObject& canvas = kit::canvas(scene, "FightCanvas", 10);
-  playArea(canvas, ui, buttons);
+  eng::GameObject& area = playArea(canvas, ui);
+  healthBar(area, ui);
+  co_yield ++done / pieces;
+  starBar(area, ui);
+  co_yield ++done / pieces;
+  counters(area, ui);
+  co_yield ++done / pieces;
+  corner(area, ui, buttons);
+  co_yield ++done / pieces;
   levelCompletePage(canvas, ui, buttons);
+  co_yield ++done / pieces;
   levelFailPage(canvas, ui, buttons);
-  panels(canvas, ui, buttons);
+  co_yield ++done / pieces;
+  pausePanel(canvas, ui, buttons);
+  co_yield ++done / pieces;
+  exitPanel(canvas, ui, buttons);
+  co_yield ++done / pieces;
+  storyPanel(canvas, ui, buttons);
+  co_yield ++done / pieces;
   skipPopUp(canvas, gm);
-  return {gm, ui, buttons};
+  co_yield ++done / pieces;
+}
+
+FightHud buildFightHud(eng::Scene& scene, const levelsData& sceneValues) {
+  FightHud built;
+  buildFightHudInSteps(scene, sceneValues, built).finish();
+  return built;
 }

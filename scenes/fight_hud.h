@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/core/scene_manager.h"
 #include "progress/levels_data.h"
 
 namespace eng {
@@ -23,3 +24,6 @@ struct FightHud {
 // and story panels and the skip pop-up. The referee carries `sceneValues`,
 // the rules it fights by when the level table has not been published.
 FightHud buildFightHud(eng::Scene& scene, const levelsData& sceneValues);
+// The same, a section of the screen per step; `built` is filled in by the
+// first step.
+eng::BuildTask buildFightHudInSteps(eng::Scene& scene, levelsData sceneValues, FightHud& built);

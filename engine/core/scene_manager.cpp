@@ -13,6 +13,11 @@ bool BuildTask::step() {
   return !handle_.done();
 }
 
+void BuildTask::finish() {
+  while (step()) {
+  }
+}
+
 namespace {
 BuildTask runAtOnce(std::function<void(Scene&)> build, Scene& scene) {
   build(scene);
@@ -54,8 +59,7 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(std::string_view n
 std::unique_ptr<Scene> SceneManager::advance() {
   if (!building_) return nullptr;
   if (syncPending_) {
-    while (task_.step()) {
-    }
+    task_.finish();
   } else if (task_.step()) {
     async_->progress_ = task_.progress();
     return nullptr;

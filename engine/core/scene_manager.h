@@ -49,6 +49,8 @@ class BuildTask {
 
   // Runs one step; returns false once the build is complete.
   bool step();
+  // Runs every step left at once, for a build that need not show its progress.
+  void finish();
   float progress() const { return handle_ ? handle_.promise().progress : 1.0f; }
 
  private:
