@@ -178,9 +178,11 @@ eng::BuildTask buildArenaInSteps(eng::Scene& scene, const ArenaContent& content,
   co_yield 0.72f;
 
   EnemyManager& roster = scene.createObject("EnemyManager").addComponent<EnemyManager>();
-  for (eng::BuildTask part = dressRoster(roster, content, arena); part.step();) co_yield share(0.72f, 0.86f, part.progress());
+  for (eng::BuildTask part = dressRoster(roster, content, arena); part.step();)
+    co_yield share(0.72f, 0.86f, part.progress());
   LevelsManager* manager = nullptr;
-  for (eng::BuildTask part = levels(scene, arena, manager); part.step();) co_yield share(0.86f, 0.98f, part.progress());
+  for (eng::BuildTask part = levels(scene, arena, manager); part.step();)
+    co_yield share(0.86f, 0.98f, part.progress());
   manager->tutoreialObj = &tutorial(scene, *player.root);
   scene.createObject("SwipeInput").addComponent<NewSwipeScript>().MinswipesLength = 30.0f;
 }
