@@ -12,15 +12,26 @@ int ForMenuAnimations::UpgradePageCount = 0;
 
 namespace {
 
-eng::RectTransform* rectOf(const eng::Ref<eng::GameObject>& o) {
-  return o ? o->getComponent<eng::RectTransform>() : nullptr;
-}
+eng::RectTransform* rectOf(eng::GameObject* o) { return o ? o->getComponent<eng::RectTransform>() : nullptr; }
+
+eng::RectTransform* rectOf(const eng::Ref<eng::GameObject>& o) { return rectOf(o.get()); }
 
 void setScale(eng::GameObject* o, glm::vec3 scale) {
   if (o) o->transform().setLocalScale(scale);
 }
 
 eng::GameObject* objectOf(const eng::Ref<eng::Image>& image) { return image ? &image->gameObject() : nullptr; }
+
+void keepHome(std::optional<glm::vec2>& home, eng::GameObject* part) {
+  if (const eng::RectTransform* rect = rectOf(part); rect && !home) home = rect->anchoredPosition();
+}
+
+void sendHome(const std::optional<glm::vec2>& home, eng::GameObject* part) {
+  eng::RectTransform* rect = rectOf(part);
+  if (!rect || !home) return;
+  eng::stopTweens(*part);
+  rect->setAnchoredPosition(*home);
+}
 
 }  // namespace
 
@@ -51,6 +62,8 @@ void ForMenuAnimations::bindMethods(eng::Methods<ForMenuAnimations>& m) {
 
 // Every part starts hidden, so the entrance that follows builds the page up.
 void ForMenuAnimations::onEnable() {
+  keepHome(titleHome, objectOf(title));
+  keepHome(barHome, downBar.get());
   pos.clear();
   for (const auto& b : buttons) {
     const eng::RectTransform* rect = rectOf(b);
@@ -79,6 +92,7 @@ void ForMenuAnimations::onDisable() {
     if (eng::RectTransform* rect = rectOf(buttons[i]); rect && i < pos.size())
       rect->setAnchoredPosition(glm::vec2(pos[i]));
   }
+  settleParts();
   setTextAlpha(0.0f);
 }
 
@@ -117,9 +131,12 @@ constexpr ForMenuAnimations::Timing failPage{.parts = 1.5f, .fillTime = 0.8f, .f
 }  // namespace
 
 // A hide of this page may still be pending from a moment ago; the page is
-// wanted again, so that hide must not take it away.
+// wanted again, so that hide must not take it away. The slides of the title
+// and the bar run back to where those stand when the entrance starts, so
+// they start from home even when the last entrance or exit was cut short.
 void ForMenuAnimations::showAs(Pages page) {
   cancelInvoke("After");
+  settleParts();
   if (MenuStageHooks::pageShown) MenuStageHooks::pageShown(page);
 }
 
@@ -311,11 +328,17 @@ void ForMenuAnimations::standardOut() {
     if (b) eng::scaleTo(*b, {.x = 0, .y = 0, .time = 0.3f, .delay = 0.2f, .ease = eng::EaseType::easeOutQuint});
 }
 
-// Jumps onto the page's middle line below its place, then rises to it.
+// Jumps onto the page's middle line below its place, then rises to it. The
+// place is an anchored position and the slide runs in local space, so it aims
+// at the local position that place stands for: a title pinned to the page's
+// top ends at the top, not that far from the page's middle.
 void ForMenuAnimations::riseTo(eng::GameObject* part, glm::vec2 place, float time) {
   if (!part) return;
-  part->transform().setLocalPosition({place.x, 0.0f, 0.0f});
-  eng::moveTo(*part, {.x = place.x, .y = place.y, .time = time, .delay = 0.8f, .ease = eng::EaseType::linear,
+  glm::vec2 at = place;
+  if (const auto* rect = part->getComponent<eng::RectTransform>())
+    at += glm::vec2(part->transform().localPosition()) - rect->anchoredPosition();
+  part->transform().setLocalPosition({at.x, 0.0f, 0.0f});
+  eng::moveTo(*part, {.x = at.x, .y = at.y, .time = time, .delay = 0.8f, .ease = eng::EaseType::linear,
                       .isLocal = true});
 }
 
@@ -342,6 +365,11 @@ void ForMenuAnimations::After() { gameObject().setActive(false); }
 void ForMenuAnimations::AfterVIew() {
   if (!viewRect) return;
   if (auto* image = viewRect->getComponent<eng::Image>()) image->setEnabled(true);
+}
+
+void ForMenuAnimations::settleParts() {
+  sendHome(titleHome, objectOf(title));
+  sendHome(barHome, downBar.get());
 }
 
 void ForMenuAnimations::setTextAlpha(float alpha) {

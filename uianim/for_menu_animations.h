@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -87,6 +88,12 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   void standardOut();
   void reverseBoard();
   void setTextAlpha(float alpha);
+  // The title and the bar back where the page lays them out, their slides
+  // dropped.
+  void settleParts();
 
   std::vector<glm::vec3> pos;  // the buttons' anchored positions at activation
+  // The title's and the bar's anchored positions as the page lays them out,
+  // taken at the first activation.
+  std::optional<glm::vec2> titleHome, barHome;
 };

@@ -17,11 +17,16 @@ namespace {
 
 constexpr float frame = 1.0f / 60.0f;
 const glm::vec2 buttonPlace{120, -200};
-const glm::vec2 titlePlace{0, 230};
-const glm::vec2 barPlace{0, -250};
+const glm::vec2 titlePin{0.5f, 1.0f};
+const glm::vec2 barPin{0.5f, 0.0f};
+const glm::vec2 titlePlace{0, -24};
+const glm::vec2 barPlace{0, 18};
 
 // One page with every part a page can have, laid out away from its origin
-// so that slides show; it starts inactive, as the fight's pages do.
+// so that slides show; it starts inactive, as the fight's pages do. It stands
+// against the screen's right edge with its title and bar pinned to its top
+// and bottom, as the menu stage's pages do, so an anchored place is not the
+// local position.
 class Page : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,12 +34,14 @@ class Page : public ::testing::Test {
     MenuStageHooks::pageShown = [this](Pages shown) { reported = shown; };
     engine.scenes().registerScene("Pages", [this](eng::Scene& s) {
       eng::GameObject& root = s.createObject("Page");
-      root.addComponent<eng::RectTransform>();
+      eng::RectTransform& rect = root.addComponent<eng::RectTransform>();
+      rect.pivot = {1.0f, 0.5f};
+      rect.sizeDelta = {560, 620};
       page = &root.addComponent<ForMenuAnimations>();
-      page->title = &part(root, "Title", titlePlace).addComponent<eng::Image>();
-      page->titleBG = &part(root, "TitleBG", titlePlace).addComponent<eng::Image>();
+      page->title = &part(root, "Title", titlePlace, titlePin).addComponent<eng::Image>();
+      page->titleBG = &part(root, "TitleBG", titlePlace, titlePin).addComponent<eng::Image>();
       page->bgBoard = &part(root, "Board", {0, 0}).addComponent<eng::Image>();
-      page->downBar = &part(root, "DownBar", barPlace);
+      page->downBar = &part(root, "DownBar", barPlace, barPin);
       eng::GameObject& view = part(root, "View", {0, 0});
       view.addComponent<eng::Image>().setEnabled(false);
       page->viewRect = &view;
@@ -51,9 +58,11 @@ class Page : public ::testing::Test {
     engine.step(frame);
   }
   void TearDown() override { MenuStageHooks::clear(); }
-  static eng::GameObject& part(eng::GameObject& root, const char* name, glm::vec2 place) {
+  static eng::GameObject& part(eng::GameObject& root, const char* name, glm::vec2 place,
+                               glm::vec2 pin = glm::vec2(0.5f)) {
     eng::GameObject& o = root.createChild(name);
-    o.addComponent<eng::RectTransform>().setAnchoredPosition(place);
+    eng::RectTransform& rect = o.addComponent<eng::RectTransform>();
+    rect.place(pin, pin, pin, {100, 40}, place);
     return o;
   }
   void show(Pages kind) {
@@ -67,6 +76,7 @@ class Page : public ::testing::Test {
   eng::GameObject& object(const char* name) { return *page->gameObject().find(name); }
   glm::vec3 scale(const char* name) { return object(name).transform().localScale(); }
   glm::vec2 place(const char* name) { return object(name).getComponent<eng::RectTransform>()->anchoredPosition(); }
+  glm::vec3 local(const char* name) { return object(name).transform().localPosition(); }
   float textAlpha() { return object("Caption").getComponent<eng::Text>()->color.a; }
 
   void hide() { page->PlayAnimations(true); }
@@ -150,6 +160,29 @@ TEST_F(Page, APageShownAgainWhileItsHideIsPendingStaysShown) {
   }
 }
 
+// A page left before its title and bar have slid home, and opened again at
+// once or once it has gone: they still end where the page lays them out.
+TEST_F(Page, APageLeftMidEntranceComesBackLaidOut) {
+  for (const MenuPageCase& c : menuPages) {
+    SCOPED_TRACE("page " + nameOf(c.kind));
+    for (float leaveAfter : {0.1f, 0.5f, 1.0f}) {
+      for (float backAfter : {0.2f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "left after " << leaveAfter << " s, back after " << backAfter << " s");
+        show(c.kind);
+        run(leaveAfter);
+        hide();
+        run(backAfter);
+        show(c.kind);
+        run(3.0f);
+        EXPECT_EQ(place("Title"), titlePlace);
+        EXPECT_EQ(place("DownBar"), barPlace);
+        hide();
+        run(1.0f);
+      }
+    }
+  }
+}
+
 TEST_F(Page, TheMenuTitleDropsFromThreeTimesItsSizeWhileItFadesIn) {
   page->title->setEnabled(false);
   show(Pages::Menu);
@@ -182,7 +215,8 @@ TEST_F(Page, TheUpgradePopUpComesWithEveryThirdOpeningAndGoesWithTheExit) {
 TEST_F(Page, TheUpgradeBarAndTitleRiseToTheirFirstPlaces) {
   show(Pages::Upgrades);
   EXPECT_EQ(page->pos1, barPlace);
-  EXPECT_EQ(place("DownBar"), glm::vec2(barPlace.x, 0.0f));
+  EXPECT_EQ(place("DownBar").x, barPlace.x);
+  EXPECT_EQ(local("DownBar").y, 0.0f) << "the bar starts on the page's middle line";
   run(2.0f);
   EXPECT_EQ(place("DownBar"), barPlace);
   hide();
@@ -210,7 +244,7 @@ TEST_F(Page, LevelCompleteEntranceEndsAtHalfSizeButtonsAndVisibleTexts) {
   engine.time().setTimeScale(0.6f);
   show(Pages::levelComplete);
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
-  EXPECT_EQ(place("Title").y, 0.0f) << "the title jumps to its parent's middle and slides back";
+  EXPECT_EQ(local("Title").y, 0.0f) << "the title jumps to its parent's middle and slides back";
   run(0.45f);
   EXPECT_EQ(scale("Button").x, 0.0f);
   EXPECT_EQ(scale("Title"), glm::vec3(0.0f));
