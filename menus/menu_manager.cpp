@@ -161,7 +161,9 @@ void MenuManager::placeFighterOnStand() {
 }
 
 // The first request that is set wins; the others wait for a later visit.
+// Today's bonus comes with the first page, over it.
 void MenuManager::startFromRequest() {
+  setActive(dailyBonusLayer, true);
   if (gotoLevelSelction) {
     if (StaticVariables::selectedLevel < openLevels() - 1) ++StaticVariables::selectedLevel;
     DirectToLevelSel();

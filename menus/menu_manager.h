@@ -77,6 +77,10 @@ class MenuManager : public eng::Behaviour<MenuManager> {
   Pages _currentPage = Pages::Menu;  // the page shown last
   eng::Ref<eng::GameObject> exitPopUp;
   eng::Ref<eng::GameObject> storyUi;
+  // What the daily bonus panel lies on: closed while the intro and the story
+  // play, it opens with the stage's first page, and the panel shows on it
+  // while today's bonus waits.
+  eng::Ref<eng::GameObject> dailyBonusLayer;
   eng::Ref<eng::Image> soundTarget;
   std::shared_ptr<const eng::Sprite> soundOff;
   std::shared_ptr<const eng::Sprite> soundOn;

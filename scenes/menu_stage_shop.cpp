@@ -119,7 +119,10 @@ void buildUpgradeContents(MenuStage& stage, ForMenuAnimations& page) {
 // highlight marks the day to come back for.
 void buildDailyBonus(MenuStage& stage) {
   stage.scene.createObject("DailyBonusScript").addComponent<DailyBonusScript>();
-  eng::Image& root = kit::image(stage.canvas, "_dailyBonus", kit::whole(), shade);
+  eng::GameObject& layer = kit::group(stage.canvas, "DailyBonus", kit::whole());
+  layer.setActive(false);
+  stage.manager.dailyBonusLayer = layer;
+  eng::Image& root = kit::image(layer, "_dailyBonus", kit::whole(), shade);
   DailyBonusUIHandler& bonus = root.gameObject().addComponent<DailyBonusUIHandler>();
   bonus._dailyBonus = root;
   eng::Image& panel = kit::picture(root.gameObject(), "Board", kit::centred({860, 420}), board, art::roundedPanel());

@@ -260,6 +260,27 @@ TEST_F(Stage, TheFirstVisitEndsInTheStoryWithTimeFrozen) {
   EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
+// Today's bonus must not cover the intro fight nor the story: it comes with
+// the first page, at once on a later visit.
+TEST_F(Stage, TheDailyBonusWaitsForTheFirstPage) {
+  enter(false);
+  for (int second = 0; second < 20 && !shown("storyUi"); ++second) {
+    EXPECT_FALSE(shown("_dailyBonus")) << "at " << second << " s of the intro";
+    run(1.0f);
+  }
+  ASSERT_TRUE(shown("storyUi"));
+  EXPECT_FALSE(shown("_dailyBonus")) << "over the story";
+  buttons().OnStoryNextClicked();
+  run(0.1f);
+  EXPECT_TRUE(shown("_dailyBonus"));
+  EXPECT_TRUE(shown("menuPage"));
+
+  StaticVariables::introShown = true;
+  enterScene("Menu");
+  run(0.1f);
+  EXPECT_TRUE(shown("_dailyBonus")) << "a later visit on a day whose bonus waits";
+}
+
 TEST_F(Stage, ALaterVisitStartsWithTheFighterOnTheStand) {
   enter();
   const eng::Transform& fighter = menu().player->gameObject().transform();
