@@ -10,7 +10,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/prefs/saving_pref_store.h"
+#include "engine/prefs/pref_group.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

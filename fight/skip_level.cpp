@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/prefs/saving_pref_store.h"
+#include "engine/prefs/pref_group.h"
 #include "fight/fight_exits.h"
 #include "progress/menu_unlock.h"
 #include "progress/player_prefs_strings.h"

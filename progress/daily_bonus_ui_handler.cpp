@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
-#include "engine/prefs/saving_pref_store.h"
+#include "engine/prefs/pref_group.h"
 #include "progress/global_variables.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/stored_limits.h"

@@ -58,16 +58,4 @@ class SavingPrefStore final : public PrefStore {
   double lastNow_ = 0.0;
 };
 
-// Holds the store's writes while it lives, then writes them as one batch.
-class PrefGroup {
- public:
-  explicit PrefGroup(SavingPrefStore& store) : store_(store) { store_.beginGroup(); }
-  PrefGroup(const PrefGroup&) = delete;
-  PrefGroup& operator=(const PrefGroup&) = delete;
-  ~PrefGroup() { store_.endGroup(); }
-
- private:
-  SavingPrefStore& store_;
-};
-
 }  // namespace eng
