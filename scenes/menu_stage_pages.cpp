@@ -158,7 +158,7 @@ void buildStoryText(MenuStage& stage) {
   eng::GameObject& story = popUp(stage, "storyUi", {860, 440}, "THE ROOFTOP");
   eng::GameObject& board = *story.find("Board");
   kit::label(board, "Story", kit::centred({780, 220}, {0, 10}),
-             "Every night the city's toughest fighters climb to the roofs.\n"
+             "Every night the city's toughest fighters\nclimb to the roofs.\n"
              "Four arenas, twenty fights, one finger.\n"
              "Swipe to kick, tap to punch, and earn your name.",
              28, kit::muted);

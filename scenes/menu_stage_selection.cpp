@@ -71,10 +71,10 @@ namespace {
 
 void levelFacts(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root) {
   MenuManager& m = stage.manager;
-  eng::GameObject& facts = kit::group(root, "LevelFacts", kit::centred({440, 120}, {0, -40}));
+  eng::GameObject& facts = kit::group(root, "LevelFacts", kit::centred({440, 104}, {0, -70}));
   const char* const names[] = {"Enemies", "Time", "Hits for three stars", "Reward"};
   for (std::size_t i = 0; i < m._levelInfoTexts.size(); ++i) {
-    const float y = 45.0f - 30.0f * static_cast<float>(i);
+    const float y = 39.0f - 26.0f * static_cast<float>(i);
     kit::label(facts, std::string(names[i]) + "Label", kit::centred({280, 30}, {-70, y}), names[i], 22, kit::muted,
                eng::Text::Align::left);
     m._levelInfoTexts[i] = pageText(page, facts, std::string(names[i]) + "Value", kit::centred({120, 30}, {150, y}),
@@ -97,23 +97,24 @@ void buildLevelPage(MenuStage& stage) {
   eng::GameObject& root = page.gameObject();
   MenuManager& m = stage.manager;
   levelButtons(stage, page, root);
-  eng::Image& badge = kit::picture(root, "NumberBadge", kit::centred({110, 110}, {0, 60}), kit::accent, art::circle());
-  m.levelNo = kit::label(badge.gameObject(), "levelNo", kit::whole(), "1", 56);
-  m.preLevel = pageButton(page, root, "preLevel", kit::centred({80, 80}, {-150, 60}), "<", stage, "OnLevelPrevButton",
+  eng::Image& badge = kit::picture(root, "NumberBadge", kit::centred({100, 100}, {0, 70}), kit::accent, art::circle());
+  m.levelNo = kit::label(badge.gameObject(), "levelNo", kit::whole(), "1", 52);
+  m.preLevel = pageButton(page, root, "preLevel", kit::centred({80, 80}, {-150, 70}), "<", stage, "OnLevelPrevButton",
                           {}, kit::quiet);
-  m.nextLevel = pageButton(page, root, "nextLevel", kit::centred({80, 80}, {150, 60}), ">", stage, "OnLevelNextButton",
+  m.nextLevel = pageButton(page, root, "nextLevel", kit::centred({80, 80}, {150, 70}), ">", stage, "OnLevelNextButton",
                            {}, kit::quiet);
+  // The stars sit between the number and the level's facts, clear of both.
   for (std::size_t j = 0; j < m.stars.size(); ++j) {
-    const kit::Place place = kit::centred({44, 44}, {-50.0f + 50.0f * static_cast<float>(j), 0});
+    const kit::Place place = kit::centred({36, 36}, {-44.0f + 44.0f * static_cast<float>(j), 0});
     kit::picture(root, "StarSlot" + std::to_string(j + 1), place, unlitStar, art::star());
     m.stars[j] = kit::picture(root, "Star" + std::to_string(j + 1), place, kit::gold, art::star());
   }
   levelFacts(stage, page, root);
-  eng::GameObject& panel = kit::group(root, "levelInfoPlay", kit::centred({440, 90}, {0, -155}));
+  eng::GameObject& panel = kit::group(root, "levelInfoPlay", kit::centred({440, 80}, {0, -164}));
   m.levelInfoPlay = panel;
-  m.playFromLevelSel = pageButton(page, panel, "playFromLevelSel", kit::centred({260, 84}), "", stage,
+  m.playFromLevelSel = pageButton(page, panel, "playFromLevelSel", kit::centred({260, 72}), "", stage,
                                   "OnStartFightButtonClick");
-  m.playText = kit::label(m.playFromLevelSel->gameObject(), "playText", kit::whole(), "FIGHT", 40).gameObject();
+  m.playText = kit::label(m.playFromLevelSel->gameObject(), "playText", kit::whole(), "FIGHT", 36).gameObject();
   pageButton(page, root, "BackButton", kit::pinned({0.5f, 0}, {140, 64}, {-160, 36}), "BACK", stage, "LevelSelBack", {},
              kit::quiet);
   pageButton(page, root, "UpgradeButton", kit::pinned({0.5f, 0}, {160, 64}, {0, 36}), "GEAR", stage, "OnUpgradePage",

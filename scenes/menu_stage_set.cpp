@@ -151,7 +151,7 @@ void buildStageSet(eng::Scene& scene) {
 // Each marker is set from where its page's camera stands and the way it
 // looks: the main page keeps the fighters on the left of the screen, the
 // arena choice looks over the fighter's shoulder, the store at the water tank,
-// the settings at the fighter from its side, the upgrades at the fighter close up.
+// the settings at the fighter from its side, the upgrades at the fighter's front.
 void buildStageMarkers(eng::Scene& scene, MenuManager& manager) {
   const glm::vec3 side{0.76f, 0.0f, 0.65f};  // across the two fighters, on the side the fighter faces
   const glm::vec3 facing = forwardOf(standYaw);
@@ -165,8 +165,12 @@ void buildStageMarkers(eng::Scene& scene, MenuManager& manager) {
   manager.storeBtTargt = view("storeBtTargt", glm::vec3{-1.5f, roofY + 1.4f, 17.5f}, 318.0f, 0.2f);
   manager.settingBtnTarget = view("settingBtnTarget", stand + forwardOf(standYaw - 90.0f) * 5.0f + glm::vec3{0, 1.3f, 0},
                                   standYaw + 90.0f + 12.0f, 0.4f);
-  manager.upgradeTarget =
-      view("upgradeTarget", stand + facing * 2.6f + glm::vec3{0, 1.1f, 0}, standYaw - 180.0f + 15.0f, 0.2f);
+  // The camera reaches the upgrades still turned the way the arena and level
+  // choice look, and swings round to the fighter's front only slowly; the
+  // marker stands a little behind the fighter's right-hand side of that whole
+  // swing, so the fighter stays on the left of the screen, clear of the page,
+  // from the first frame to the last.
+  manager.upgradeTarget = marker(scene, "upgradeTarget", stand + glm::vec3{0, 1.0f, 1.2f}, standYaw - 130.0f);
 }
 
 void buildStageFighters(eng::Scene& scene, MenuManager& manager) {

@@ -17,11 +17,12 @@ void buildUpgradeFrame(MenuStage& stage) {
                                  {"GLOVES", "OnGlouseSelection"},
                                  {"STRENGTH", "OnStrengthSelection"},
                                  {"TATTOOS", "OnTatooSelection"}};
-  float x = -186.0f;
+  // The captions are sized by the tab's height: low tabs keep "STRENGTH" inside its own.
+  float x = -195.0f;
   for (const auto& [caption, method] : tabs) {
-    pageButton(page, root, std::string(caption) + "Tab", kit::pinned({0.5f, 1}, {118, 56}, {x, -120}), caption, stage,
+    pageButton(page, root, std::string(caption) + "Tab", kit::pinned({0.5f, 1}, {126, 46}, {x, -124}), caption, stage,
                method, {}, kit::quiet);
-    x += 124.0f;
+    x += 130.0f;
   }
   pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage,
              "OnUpgradePageHome");
