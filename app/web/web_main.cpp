@@ -8,7 +8,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/runner/run_options.h"
 #include "app/web/web_app.h"
