@@ -1,5 +1,7 @@
 #include "app/window/gl_shader.h"
 
+#include "app/window/startup_log.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -55,6 +57,7 @@ GlShader::GlShader(const std::string& name, const char* vertexSource, const char
     glDeleteProgram(program_);
     throw std::runtime_error("shader " + name + " does not link: " + log);
   }
+  StartupLog::mark("shader " + name);
 }
 
 GlShader::~GlShader() { glDeleteProgram(program_); }

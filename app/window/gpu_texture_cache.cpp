@@ -1,9 +1,34 @@
 #include "app/window/gpu_texture_cache.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
+// The next smaller level of a picture: each pixel the mean of up to four
+// (an odd last row or column is counted once).
+std::vector<std::uint8_t> halved(const std::uint8_t* rgba, int width, int height, int& outWidth, int& outHeight) {
+  outWidth = std::max(width / 2, 1);
+  outHeight = std::max(height / 2, 1);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(outWidth) * static_cast<std::size_t>(outHeight) * 4);
+  for (int y = 0; y < outHeight; ++y) {
+    const int y0 = std::min(y * 2, height - 1), y1 = std::min(y * 2 + 1, height - 1);
+    for (int x = 0; x < outWidth; ++x) {
+      const int x0 = std::min(x * 2, width - 1), x1 = std::min(x * 2 + 1, width - 1);
+      for (int c = 0; c < 4; ++c) {
+        const auto at = [&](int px, int py) { return rgba[(static_cast<std::size_t>(py) * width + px) * 4 + c]; };
+        const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+        out[(static_cast<std::size_t>(y) * outWidth + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return out;
+}
+
+// The smaller levels are made here rather than by glGenerateMipmap: a
+// software GL driver makes them by drawing, and building its drawing code
+// for each picture held the first frame back by about a tenth of a second.
 GLuint upload(int width, int height, const std::uint8_t* rgba) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -12,7 +37,15 @@ GLuint upload(int width, int height, const std::uint8_t* rgba) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   // Rows are stored bottom-up, which is the order GL expects for v = 0 at the bottom.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<std::uint8_t> level;
+  for (GLint n = 1; width > 1 || height > 1; ++n) {
+    int w = 0, h = 0;
+    level = halved(rgba, width, height, w, h);
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    width = w;
+    height = h;
+    rgba = level.data();
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return id;

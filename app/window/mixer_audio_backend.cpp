@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/window/startup_log.h"
 #include "app/window/synthesizer.h"
 #include "engine/audio/null_audio_backend.h"
 
@@ -54,6 +55,7 @@ std::unique_ptr<eng::AudioBackend> MixerAudioBackend::open() {
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   MixerAudioBackend& b = *backend;
   b.maker_ = std::jthread([&b](const std::stop_token& stop) { b.makeClips(stop, kRate); });
+  StartupLog::mark("audio device");
   return backend;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/window/input_mapper.h"
+#include "app/window/startup_log.h"
 #include "engine/look/texture.h"
 
 namespace {
@@ -49,15 +50,18 @@ SdlWindow::SdlWindow(const std::string& title, glm::ivec2 size) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   requireDisplayVariable();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Unavailable(sdlError());
+  StartupLog::mark("video init");
   try {
     requireDisplay();
     askForGlEs3();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw Unavailable(sdlError());
+    StartupLog::mark("window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) throw Unavailable("no OpenGL ES 3.0 context (" + sdlError() + ")");
     SDL_GL_SetSwapInterval(1);
+    StartupLog::mark("gl context");
   } catch (...) {
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -1,5 +1,6 @@
 #include "app/window/window_app.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "app/window/png_writer.h"
 #include "app/window/renderer.h"
 #include "app/window/sdl_window.h"
+#include "app/window/startup_log.h"
 #include "app/window/ttf_text_rasterizer.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -71,7 +73,7 @@ WindowApp::WindowApp(const RunOptions& options, const GameSession::Setup& setup)
       gestures_(std::make_unique<KeyGestures>(*fingers_)),
       input_(std::make_unique<InputMapper>(*fingers_, *gestures_)),
       pacer_(std::make_unique<FramePacer>(kLongestStep, window_->refreshPeriod())) {
-  window_->setIcon(*art::coin()->texture, {1.0f, 0.8f, 0.15f, 1.0f});
+  StartupLog::mark("game session");
 }
 
 WindowApp::~WindowApp() = default;
@@ -158,9 +160,21 @@ void WindowApp::frame() {
   // hooks yet (its bars full, its backdrop blank): it is first shown next frame.
   if (&engine.activeScene() != before && !session_->finished()) return;
   const glm::ivec2 pixels = window_->pixelSize();
+  const bool first = !firstShown_;
+  if (first) StartupLog::mark("first game frame");
   renderer_->draw(engine, pixels.x, pixels.y);
+  if (first && StartupLog::enabled()) {
+    glFinish();  // so the driver's work is counted as the draw's, not the swap's
+    StartupLog::mark("first draw");
+  }
   if (screenshotDue()) saveScreenshot();
   window_->swap();
+  if (first) {
+    StartupLog::mark("first swap");
+    // Painting the icon waits until the player has a picture to look at.
+    window_->setIcon(*art::coin()->texture, {1.0f, 0.8f, 0.15f, 1.0f});
+  }
+  firstShown_ = true;
   stats_->frameDrawn();
   pacer_->waitForNextFrame();
 }

@@ -56,5 +56,6 @@ class WindowApp {
   std::unique_ptr<FramePacer> pacer_;
   bool paused_ = false;
   bool screenshotTaken_ = false;
+  bool firstShown_ = false;
   bool failed_ = false;
 };
