@@ -65,13 +65,16 @@ build_web() {
   cmake --build --preset web -j "$(nproc)"
 }
 
+# With --node only the runner writes to standard output, so its state can be
+# piped; set-up and build messages go to standard error.
+[ "${1:-}" = "--node" ] && exec 3>&1 1>&2
 install_packages
 fetch_sqlite
 case "${1:-}" in
   --node)
     build_web
     shift
-    exec node build/web/app/swipebrawl.js "$@"
+    exec node build/web/app/swipebrawl.js "$@" 1>&3 3>&-
     ;;
   --check)
     install_test_modules
