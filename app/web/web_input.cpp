@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "app/window/finger_ids.h"
 #include "app/window/key_gestures.h"
 #include "engine/input/input.h"
 
@@ -14,42 +13,22 @@ void WebInput::setScreen(glm::vec2 cssSize, float pixelRatio) {
 glm::vec2 WebInput::toPixels(glm::vec2 css) const { return {css.x * ratio_, (cssSize_.y - css.y) * ratio_}; }
 
 void WebInput::touchDown(long identifier, glm::vec2 css, eng::Input& input) {
-  if (fingers_.count(identifier)) return;
-  const int id = ids_.acquire();
-  fingers_.emplace(identifier, id);
-  input.fingerDown(id, toPixels(css));
+  fingers_.down(identifier, toPixels(css), input);
 }
 
 void WebInput::touchMove(long identifier, glm::vec2 css, eng::Input& input) {
-  auto it = fingers_.find(identifier);
-  if (it != fingers_.end()) input.fingerMove(it->second, toPixels(css));
+  fingers_.move(identifier, toPixels(css), input);
 }
 
 void WebInput::touchUp(long identifier, glm::vec2 css, eng::Input& input, bool cancelled) {
-  auto it = fingers_.find(identifier);
-  if (it == fingers_.end()) return;
-  if (cancelled) input.fingerCancel(it->second);
-  else input.fingerUp(it->second, toPixels(css));
-  ids_.release(it->second);
-  fingers_.erase(it);
+  fingers_.up(identifier, toPixels(css), input, cancelled);
 }
 
-void WebInput::mouseDown(glm::vec2 css, eng::Input& input) {
-  if (mouseFinger_) return;
-  mouseFinger_ = ids_.acquire();
-  input.fingerDown(*mouseFinger_, toPixels(css));
-}
+void WebInput::mouseDown(glm::vec2 css, eng::Input& input) { fingers_.down(std::nullopt, toPixels(css), input); }
 
-void WebInput::mouseMove(glm::vec2 css, eng::Input& input) {
-  if (mouseFinger_) input.fingerMove(*mouseFinger_, toPixels(css));
-}
+void WebInput::mouseMove(glm::vec2 css, eng::Input& input) { fingers_.move(std::nullopt, toPixels(css), input); }
 
-void WebInput::mouseUp(glm::vec2 css, eng::Input& input) {
-  if (!mouseFinger_) return;
-  input.fingerUp(*mouseFinger_, toPixels(css));
-  ids_.release(*mouseFinger_);
-  mouseFinger_.reset();
-}
+void WebInput::mouseUp(glm::vec2 css, eng::Input& input) { fingers_.up(std::nullopt, toPixels(css), input); }
 
 bool WebInput::key(const char* code, bool shift, eng::Input& input) {
   using G = KeyGestures::Gesture;
@@ -67,15 +46,4 @@ bool WebInput::key(const char* code, bool shift, eng::Input& input) {
   return true;
 }
 
-void WebInput::cancelAll(eng::Input& input) {
-  for (const auto& [identifier, id] : fingers_) {
-    input.fingerCancel(id);
-    ids_.release(id);
-  }
-  fingers_.clear();
-  if (mouseFinger_) {
-    input.fingerCancel(*mouseFinger_);
-    ids_.release(*mouseFinger_);
-    mouseFinger_.reset();
-  }
-}
+void WebInput::cancelAll(eng::Input& input) { fingers_.cancelAll(input); }

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <map>
-#include <optional>
-
 #include <glm/glm.hpp>
 
-namespace eng {
-class Input;
-}
+#include "app/window/pointer_fingers.h"
 
-class FingerIds;
 class KeyGestures;
 
 // The page's touches (every finger), mouse and keys as the engine's input.
@@ -18,7 +12,7 @@ class KeyGestures;
 // browser's own copies of touches as mouse events are prevented at the source.
 class WebInput {
  public:
-  WebInput(FingerIds& ids, KeyGestures& gestures) : ids_(ids), gestures_(gestures) {}
+  WebInput(FingerIds& ids, KeyGestures& gestures) : fingers_(ids), gestures_(gestures) {}
 
   // The canvas's CSS size and its pixels per CSS pixel.
   void setScreen(glm::vec2 cssSize, float pixelRatio);
@@ -37,10 +31,8 @@ class WebInput {
  private:
   glm::vec2 toPixels(glm::vec2 css) const;
 
-  FingerIds& ids_;
+  PointerFingers<long> fingers_;
   KeyGestures& gestures_;
   glm::vec2 cssSize_{1.0f};
   float ratio_ = 1.0f;
-  std::map<long, int> fingers_;
-  std::optional<int> mouseFinger_;
 };

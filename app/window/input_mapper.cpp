@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "app/window/finger_ids.h"
 #include "app/window/key_gestures.h"
 #include "engine/input/input.h"
 
@@ -41,42 +40,23 @@ void InputMapper::handle(const SDL_Event& event, eng::Input& input, const Screen
 
 void InputMapper::touch(const SDL_TouchFingerEvent& e, eng::Input& input, const Screen& screen) {
   if (e.touchId == SDL_MOUSE_TOUCHID) return;
-  const auto key = std::make_pair(e.touchId, e.fingerId);
+  const auto name = std::make_pair(e.touchId, e.fingerId);
   const glm::vec2 at = fromNormalised(e.x, e.y, screen);
-  auto it = fingers_.find(key);
-  if (e.type == SDL_FINGERDOWN) {
-    if (it != fingers_.end()) return;
-    const int id = ids_.acquire();
-    fingers_.emplace(key, id);
-    input.fingerDown(id, at);
-    return;
-  }
-  if (it == fingers_.end()) return;
-  if (e.type == SDL_FINGERMOTION) {
-    input.fingerMove(it->second, at);
-    return;
-  }
-  input.fingerUp(it->second, at);
-  ids_.release(it->second);
-  fingers_.erase(it);
+  if (e.type == SDL_FINGERDOWN) fingers_.down(name, at, input);
+  else if (e.type == SDL_FINGERMOTION) fingers_.move(name, at, input);
+  else fingers_.up(name, at, input);
 }
 
 void InputMapper::mouseButton(const SDL_MouseButtonEvent& e, eng::Input& input, const Screen& screen) {
   if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return;
   const glm::vec2 at = fromWindow(e.x, e.y, screen);
-  if (e.type == SDL_MOUSEBUTTONDOWN && !mouseFinger_) {
-    mouseFinger_ = ids_.acquire();
-    input.fingerDown(*mouseFinger_, at);
-  } else if (e.type == SDL_MOUSEBUTTONUP && mouseFinger_) {
-    input.fingerUp(*mouseFinger_, at);
-    ids_.release(*mouseFinger_);
-    mouseFinger_.reset();
-  }
+  if (e.type == SDL_MOUSEBUTTONDOWN) fingers_.down(std::nullopt, at, input);
+  else fingers_.up(std::nullopt, at, input);
 }
 
 void InputMapper::mouseMotion(const SDL_MouseMotionEvent& e, eng::Input& input, const Screen& screen) {
-  if (e.which == SDL_TOUCH_MOUSEID || !mouseFinger_) return;
-  input.fingerMove(*mouseFinger_, fromWindow(e.x, e.y, screen));
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  fingers_.move(std::nullopt, fromWindow(e.x, e.y, screen), input);
 }
 
 void InputMapper::key(const SDL_KeyboardEvent& e, eng::Input& input) {
@@ -98,15 +78,4 @@ void InputMapper::key(const SDL_KeyboardEvent& e, eng::Input& input) {
   }
 }
 
-void InputMapper::cancelAll(eng::Input& input) {
-  for (const auto& [key, id] : fingers_) {
-    input.fingerCancel(id);
-    ids_.release(id);
-  }
-  fingers_.clear();
-  if (mouseFinger_) {
-    input.fingerCancel(*mouseFinger_);
-    ids_.release(*mouseFinger_);
-    mouseFinger_.reset();
-  }
-}
+void InputMapper::cancelAll(eng::Input& input) { fingers_.cancelAll(input); }

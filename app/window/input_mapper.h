@@ -2,17 +2,12 @@
 
 #include <SDL_events.h>
 
-#include <map>
-#include <optional>
 #include <utility>
 
 #include <glm/glm.hpp>
 
-namespace eng {
-class Input;
-}
+#include "app/window/pointer_fingers.h"
 
-class FingerIds;
 class KeyGestures;
 
 // SDL's fingers, mouse and keys as the engine's touches and keys. Touches
@@ -26,7 +21,7 @@ class InputMapper {
     glm::ivec2 pixels;  // the drawable, which the game sees
   };
 
-  InputMapper(FingerIds& ids, KeyGestures& gestures) : ids_(ids), gestures_(gestures) {}
+  InputMapper(FingerIds& ids, KeyGestures& gestures) : fingers_(ids), gestures_(gestures) {}
 
   // Sets the hints that keep SDL from copying touches into mouse events and
   // back; call before the video subsystem starts.
@@ -42,8 +37,6 @@ class InputMapper {
   void mouseMotion(const SDL_MouseMotionEvent& e, eng::Input& input, const Screen& screen);
   void key(const SDL_KeyboardEvent& e, eng::Input& input);
 
-  FingerIds& ids_;
+  PointerFingers<std::pair<SDL_TouchID, SDL_FingerID>> fingers_;
   KeyGestures& gestures_;
-  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
-  std::optional<int> mouseFinger_;
 };

@@ -104,6 +104,23 @@ void runToEnd(GameSession& s, float dt) {
   while (!s.finished()) s.frame(dt);
 }
 
+// Runs `text` as the script for up to `seconds` and expects it to stop with
+// an error containing `message`; returns the cards pressed before it stopped.
+std::vector<int> expectScriptStops(const char* text, double seconds, const char* message) {
+  TempFile script(text);
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.seconds = seconds;
+  GameSession session(o, nullptr, setUpTestScenes);
+  try {
+    runToEnd(session, o.dt);
+    ADD_FAILURE() << "ran through " << text;
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+  }
+  return recorderOf(session).cards;
+}
+
 const nlohmann::json* objectAt(const nlohmann::json& state, const std::string& path) {
   for (const nlohmann::json& o : state["objects"])
     if (o["path"] == path) return &o;
@@ -179,18 +196,7 @@ TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
       {"0 press Card 4\n", "press: 2 active, interactable buttons call Card 4: Canvas/Card4 (argument 4), Canvas/Card4"},
   };
   for (const auto& c : cases) {
-    TempFile script(c.script);
-    RunOptions o = testOptions();
-    o.script = script.path();
-    o.seconds = 0.5;
-    GameSession session(o, nullptr, setUpTestScenes);
-    try {
-      runToEnd(session, o.dt);
-      ADD_FAILURE() << "ran through " << c.script;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(recorderOf(session).cards.empty()) << c.script;
+    EXPECT_TRUE(expectScriptStops(c.script, 0.5, c.message).empty()) << c.script;
   }
 }
 
@@ -260,19 +266,7 @@ TEST(GameSession, AFailingScriptCommandStopsTheRunNamingItsLine) {
       {"0 click Recorder\n", "run.txt:1: Recorder is not a UI element"},
       {"0 load Elsewhere\n", "run.txt:1: load: unknown scene \"Elsewhere\""},
   };
-  for (const auto& c : cases) {
-    TempFile script(c.script);
-    RunOptions o = testOptions();
-    o.script = script.path();
-    o.seconds = 1;
-    GameSession session(o, nullptr, setUpTestScenes);
-    try {
-      runToEnd(session, o.dt);
-      ADD_FAILURE() << "ran through " << c.script;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const auto& c : cases) expectScriptStops(c.script, 1, c.message);
 }
 
 TEST(GameSession, AnUnknownStartSceneIsAClearError) {
