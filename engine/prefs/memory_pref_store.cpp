@@ -42,15 +42,7 @@ void MemoryPrefStore::deleteKey(std::string_view key) {
 }
 
 void MemoryPrefStore::apply(const std::vector<PrefChange>& changes) {
-  for (const PrefChange& change : changes) {
-    if (!change.value) {
-      deleteKey(change.key);
-    } else if (const int* number = std::get_if<int>(&*change.value)) {
-      setInt(change.key, *number);
-    } else {
-      setString(change.key, std::get<std::string>(*change.value));
-    }
-  }
+  for (const PrefChange& change : changes) applyOne(change);
 }
 
 std::vector<PrefEntry> MemoryPrefStore::entries() const {

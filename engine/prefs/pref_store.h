@@ -40,6 +40,10 @@ class PrefStore {
   virtual void apply(const std::vector<PrefChange>& changes) = 0;
   // Every key in byte order, for state dumps and tools.
   virtual std::vector<PrefEntry> entries() const = 0;
+
+ protected:
+  // One change of a batch through the single-key calls.
+  void applyOne(const PrefChange& change);
 };
 
 }  // namespace eng

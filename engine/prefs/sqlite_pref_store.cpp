@@ -282,20 +282,10 @@ void SqlitePrefStore::exec(const char* sql) {
   if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(std::string("\"") + sql + "\"");
 }
 
-void SqlitePrefStore::write(const PrefChange& change) {
-  if (!change.value) {
-    deleteKey(change.key);
-  } else if (const int* number = std::get_if<int>(&*change.value)) {
-    setInt(change.key, *number);
-  } else {
-    setString(change.key, std::get<std::string>(*change.value));
-  }
-}
-
 void SqlitePrefStore::apply(const std::vector<PrefChange>& changes) {
   exec("BEGIN IMMEDIATE");
   try {
-    for (const PrefChange& change : changes) write(change);
+    for (const PrefChange& change : changes) applyOne(change);
     exec("COMMIT");
   } catch (...) {
     // A full disk may already have rolled the batch back; otherwise it is

@@ -53,7 +53,6 @@ class SqlitePrefStore final : public PrefStore {
   void bindKey(sqlite3_stmt* statement, std::string_view key) const;
   bool lookUp(std::string_view key) const;
   void finishWrite(sqlite3_stmt* statement, std::string_view key);
-  void write(const PrefChange& change);
   void exec(const char* sql);
   [[noreturn]] void fail(const std::string& action) const;
 
