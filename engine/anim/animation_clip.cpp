@@ -61,6 +61,10 @@ AnimationClip& AnimationClip::addCurve(std::string path, AnimatedProperty proper
     curve.values.push_back(k.value);
     if (property == AnimatedProperty::localEulerAngles) addRotation(curve, quatFromEuler(k.value));
   }
+  // A fighter's clip keys every joint at the same moments: one search a
+  // frame then serves the whole rig.
+  auto same = std::find_if(curves_.begin(), curves_.end(), [&](const Curve& c) { return c.times == curve.times; });
+  curve.keys = static_cast<std::uint32_t>(same - curves_.begin());
   curves_.push_back(std::move(curve));
   return *this;
 }
@@ -76,34 +80,27 @@ AnimationClip& AnimationClip::addEvent(float time, std::string function) {
   return *this;
 }
 
-std::size_t AnimationClip::segment(const std::vector<float>& times, float time, float& blend) {
-  blend = 0.0f;
-  if (times.size() == 1 || time <= times.front()) return 0;
-  if (time >= times.back()) {
-    blend = 1.0f;
-    return times.size() - 2;
-  }
-  const std::size_t i = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
-  blend = (time - times[i]) / (times[i + 1] - times[i]);
-  return i;
+AnimationClip::Place AnimationClip::locate(std::size_t curve, float time) const {
+  const std::vector<float>& times = curves_[curve].times;
+  if (times.size() == 1 || time <= times.front()) return {0, 0.0f};
+  if (time >= times.back()) return {static_cast<std::uint32_t>(times.size() - 2), 1.0f};
+  const auto i = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
+  return {static_cast<std::uint32_t>(i), (time - times[i]) / (times[i + 1] - times[i])};
 }
 
-glm::vec3 AnimationClip::sampleVector(std::size_t curve, float time) const {
+glm::vec3 AnimationClip::sampleVector(std::size_t curve, Place at) const {
   const Curve& c = curves_[curve];
-  float blend;
-  const std::size_t i = segment(c.times, time, blend);
   if (c.values.size() == 1) return c.values[0];
-  return glm::mix(c.values[i], c.values[i + 1], blend);
+  return glm::mix(c.values[at.key], c.values[at.key + 1], at.blend);
 }
 
-glm::quat AnimationClip::sampleRotation(std::size_t curve, float time) const {
+glm::quat AnimationClip::sampleRotation(std::size_t curve, Place at) const {
   const Curve& c = curves_[curve];
-  float blend;
-  const std::size_t i = segment(c.times, time, blend);
   if (c.rotations.size() == 1) return c.rotations[0];
-  const glm::quat& a = c.rotations[i];
-  const glm::quat& b = c.rotations[i + 1];
-  const glm::vec2 arc = c.arcs[i];
+  const glm::quat& a = c.rotations[at.key];
+  const glm::quat& b = c.rotations[at.key + 1];
+  const glm::vec2 arc = c.arcs[at.key];
+  const float blend = at.blend;
   if (arc.y == 0.0f) return glm::normalize(a * (1.0f - blend) + b * blend);
   return a * (std::sin((1.0f - blend) * arc.x) * arc.y) + b * (std::sin(blend * arc.x) * arc.y);
 }

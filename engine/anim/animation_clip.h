@@ -36,6 +36,13 @@ class AnimationClip {
     std::vector<glm::quat> rotations;  // for localEulerAngles: the keys as rotations, each in
                                        // the same hemisphere as the one before
     std::vector<glm::vec2> arcs;       // per key pair: the angle between them and 1 / its sine
+    std::uint32_t keys = 0;            // the first curve with the same key times, located once for all
+  };
+  // Where a clip time falls among a curve's keys: the key pair [key, key + 1]
+  // and the blend in it.
+  struct Place {
+    std::uint32_t key;
+    float blend;
   };
 
   AnimationClip(std::string name, float length, bool loop = false);
@@ -52,14 +59,14 @@ class AnimationClip {
   // Sorted by time.
   const std::vector<AnimationEvent>& events() const { return events_; }
 
-  // Values of curve `curve` at clip time `time` (held before the first and
-  // after the last key).
-  glm::vec3 sampleVector(std::size_t curve, float time) const;
-  glm::quat sampleRotation(std::size_t curve, float time) const;
+  // Clip time `time` among the keys of curve `curve` (held before the first
+  // and after the last key); it holds for every curve with the same `keys`.
+  Place locate(std::size_t curve, float time) const;
+  // Values of curve `curve` at a place located on its keys.
+  glm::vec3 sampleVector(std::size_t curve, Place at) const;
+  glm::quat sampleRotation(std::size_t curve, Place at) const;
 
  private:
-  // Index i of the key pair [i, i + 1] around `time`, and the blend in it.
-  static std::size_t segment(const std::vector<float>& times, float time, float& blend);
 
   std::string name_;
   float length_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -210,7 +212,6 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
   for (const AnimatorCondition& c : t.conditions) {
     const Value& v = values_[c.parameter];
     bool holds = false;
-    const bool isFloat = bound_->parameters()[c.parameter].type == AnimatorParameterType::floating;
     switch (c.mode) {
       case AnimatorConditionMode::isTrue:
       case AnimatorConditionMode::triggered:
@@ -226,10 +227,10 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         holds = v.integer != c.intThreshold;
         break;
       case AnimatorConditionMode::greater:
-        holds = isFloat ? v.number > c.threshold : v.integer > c.intThreshold;
+        holds = isFloat(c.parameter) ? v.number > c.threshold : v.integer > c.intThreshold;
         break;
       case AnimatorConditionMode::less:
-        holds = isFloat ? v.number < c.threshold : v.integer < c.intThreshold;
+        holds = isFloat(c.parameter) ? v.number < c.threshold : v.integer < c.intThreshold;
         break;
     }
     if (!holds) return false;
@@ -318,37 +319,53 @@ void Animator::resolveBones() {
 }
 
 void Animator::applyPose() {
-  const BoundClip* bound = currentClip();
-  if (!bound) return;
-  if (bonesAt_ != SceneEpoch::now()) resolveBones();
-  const AnimationClip& clip = *bound->clip;
+  const int clipIndex = state_ < 0 ? -1 : stateClip_[state_];
+  if (clipIndex < 0) return;
+  const BoundClip& bound = clips_[clipIndex];
+  if (bonesAt_ != SceneEpoch::now()) {
+    resolveBones();
+    posedClip_ = -1;
+  }
+  const AnimationClip& clip = *bound.clip;
   const float at = static_cast<float>(clip.loop() ? std::fmod(time_, static_cast<double>(clip.length()))
                                                   : std::min(time_, static_cast<double>(clip.length())));
+  // The same clip at the same moment, with no blend then or now, would set
+  // every bone to what it holds already: a clip that has ended, a state
+  // that plays at speed 0.
+  if (!blending_ && posedClip_ == clipIndex && posedAt_ == at) return;
+  posedClip_ = blending_ ? -1 : clipIndex;
+  posedAt_ = at;
   const float weight = blending_ ? blendElapsed_ / blendDuration_ : 1.0f;
   const std::vector<AnimationClip::Curve>& curves = clip.curves();
+  AnimationClip::Place place{0, 0.0f};
+  std::uint32_t placed = std::numeric_limits<std::uint32_t>::max();
   for (std::size_t k = 0; k < curves.size(); ++k) {
-    Transform* bone = bones_[bound->firstCurve + k];
+    Transform* bone = bones_[bound.firstCurve + k];
     if (!bone) continue;
+    if (curves[k].keys != placed) {
+      place = clip.locate(k, at);
+      placed = curves[k].keys;
+    }
     Transform& t = *bone;
-    const glm::vec4& held = blendFrom_[bound->firstCurve + k];
+    const glm::vec4& held = blendFrom_[bound.firstCurve + k];
     // A pose equal to the last one leaves the bone, and the world matrices
     // below it, as they are.
     switch (curves[k].property) {
       case AnimatedProperty::localPosition: {
-        const glm::vec3 v = blending_ ? glm::mix(glm::vec3(held), clip.sampleVector(k, at), weight)
-                                      : clip.sampleVector(k, at);
+        const glm::vec3 v = blending_ ? glm::mix(glm::vec3(held), clip.sampleVector(k, place), weight)
+                                      : clip.sampleVector(k, place);
         if (v != t.localPosition()) t.setLocalPosition(v);
         break;
       }
       case AnimatedProperty::localEulerAngles: {
         // Samples and their slerp are of unit length already.
-        const glm::quat q = clip.sampleRotation(k, at);
+        const glm::quat q = clip.sampleRotation(k, place);
         t.setUnitLocalRotation(blending_ ? glm::slerp(unpacked(held), q, weight) : q);
         break;
       }
       case AnimatedProperty::localScale: {
-        const glm::vec3 v = blending_ ? glm::mix(glm::vec3(held), clip.sampleVector(k, at), weight)
-                                      : clip.sampleVector(k, at);
+        const glm::vec3 v = blending_ ? glm::mix(glm::vec3(held), clip.sampleVector(k, place), weight)
+                                      : clip.sampleVector(k, place);
         if (v != t.localScale()) t.setLocalScale(v);
         break;
       }
@@ -360,6 +377,10 @@ const Animator::BoundClip* Animator::currentClip() const {
   if (state_ < 0) return nullptr;
   const int clip = stateClip_[state_];
   return clip < 0 ? nullptr : &clips_[clip];
+}
+
+bool Animator::isFloat(int parameter) const {
+  return bound_->parameters()[parameter].type == AnimatorParameterType::floating;
 }
 
 double Animator::stateLength() const {

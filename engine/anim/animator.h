@@ -24,6 +24,9 @@ namespace eng {
 // A cross-fade holds the outgoing pose as it stood when the transition was
 // taken and blends it linearly into the incoming state; no other transition
 // is taken until the fade ends.
+//
+// The animated properties of the bones are the animator's own: a frame whose
+// pose equals the last one leaves them as they are.
 class Animator : public Behaviour<Animator> {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -99,6 +102,7 @@ class Animator : public Behaviour<Animator> {
   void resolveBones();
   const BoundClip* currentClip() const;
   double stateLength() const;
+  bool isFloat(int parameter) const;
 
   std::shared_ptr<const AnimatorController> bound_;
   std::vector<Value> values_;
@@ -111,6 +115,10 @@ class Animator : public Behaviour<Animator> {
   // only when the SceneEpoch has moved.
   std::vector<Transform*> bones_;
   std::uint64_t bonesAt_ = 0;
+  // What the bones were last set to, with no blend: index into clips_ (or -1)
+  // and the clip time.
+  int posedClip_ = -1;
+  float posedAt_ = 0.0f;
   std::vector<glm::vec4> blendFrom_;  // the held pose: vectors in xyz, rotations as x, y, z, w
   std::vector<Span> eventSpans_;      // per event of the bound clips, into receivers_
   std::vector<Receiver> receivers_;

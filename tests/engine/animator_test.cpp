@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
@@ -131,6 +132,45 @@ TEST_F(AnimatorTest, ACrossFadeBlendsFromTheHeldPoseIntoTheNextState) {
   run(16);
   EXPECT_FALSE(a.isInTransition());
   EXPECT_NEAR(rig.find("Hips")->transform().localPosition().y, 4.0f, 1e-5f);
+}
+
+// A frame whose pose would equal the last one leaves the bones alone; the
+// pose must still follow a blend that ends, or a state entered at the same
+// clip time as the last.
+TEST_F(AnimatorTest, AHeldPoseGivesWayToTheEndOfABlendAndToTheNextState) {
+  auto hips = [](const char* name, std::vector<eng::Keyframe> keys) {
+    auto clip = std::make_shared<eng::AnimationClip>(name, 0.1f, false);
+    clip->addCurve("Hips", eng::AnimatedProperty::localPosition, keys);
+    return clip;
+  };
+  struct Case {
+    const char* what;
+    float speed;     // of both states: at 0 both stand at clip time 0
+    float duration;  // of the fade between them
+  };
+  const Case cases[] = {
+      {"a fade that ends after the clip has", 1.0f, 0.5f},
+      {"a cut between states held at the same moment", 0.0f, 0.0f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = std::make_shared<eng::AnimatorController>("Rig");
+    c->addTrigger("Go");
+    c->addState("Low", hips("Low", {{0.0f, {0, 1, 0}}}), k.speed);
+    c->addState("Up", hips("Up", {{0.0f, {0, 0, 0}}, {0.1f, {0, 4, 0}}}), k.speed);
+    c->addTransition("Low", "Up").when("Go").duration(k.duration);
+    eng::GameObject& other = eng::activeScene().createObject("Other");
+    other.createChild("Hips");
+    auto& a = other.addComponent<eng::Animator>();
+    a.controller = c;
+    run(10);
+    EXPECT_EQ(other.find("Hips")->transform().localPosition().y, 1.0f);
+    a.setTrigger("Go");
+    run(40);
+    EXPECT_FALSE(a.isInTransition());
+    EXPECT_EQ(other.find("Hips")->transform().localPosition().y, k.speed > 0.0f ? 4.0f : 0.0f);
+    eng::destroy(other);
+  }
 }
 
 TEST_F(AnimatorTest, EventsCallTheirMethodOncePerPass) {
