@@ -142,7 +142,11 @@ eng::Prefab buildEnemyTemplate(enemyType kind, const EnemyTemplateSpec& pace) {
   enemy.speed = pace.speed;
   enemy.mainMesh = parts.torsoMesh;
   enemy.extraMesh = parts.extraMesh;
-  parts.model->addComponent<eng::Animator>().controller = clips::enemyController();
+  auto& moves = parts.model->addComponent<eng::Animator>();
+  moves.controller = clips::enemyController();
+  // An enemy waiting in line off screen is not posed: its limbs, fists and
+  // weapon stay this close to its feet, with room for the camera's swing.
+  moves.reach = 3.0f;
   enemy.handcollider1 = hitBox(*parts.handL, true, false).getComponent<eng::BoxCollider>();
   enemy.handCollider2 = hitBox(*parts.handR, true, false).getComponent<eng::BoxCollider>();
   hold(*parts.handR, enemy);

@@ -10,6 +10,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/look/camera.h"
 
 namespace eng {
 
@@ -30,7 +32,11 @@ bool exitReached(float exit, double from, double to, bool loop) {
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), controller(other.controller), values_(other.values_), valuesFor_(other.valuesFor_) {}
+    : Behaviour(other),
+      controller(other.controller),
+      reach(other.reach),
+      values_(other.values_),
+      valuesFor_(other.valuesFor_) {}
 
 // ---- parameters ----
 
@@ -175,6 +181,12 @@ void Animator::update() {
   if (dt > 0.0f) advance(dt);
 }
 
+void Animator::onDisable() { settle(); }
+
+void Animator::settle() {
+  if (posePending_) catchUp();
+}
+
 void Animator::advance(float dt) {
   const double previous = time_;
   time_ += static_cast<double>(dt) * bound_->states()[state_].speed;
@@ -246,6 +258,8 @@ void Animator::take(int transition) {
 }
 
 void Animator::enter(int state, float blendSeconds) {
+  // The state it leaves holds its bones, and a blend starts from them.
+  if (posePending_) catchUp();
   ++entries_;
   state_ = state;
   time_ = 0.0;
@@ -318,7 +332,51 @@ void Animator::resolveBones() {
   bonesAt_ = SceneEpoch::now();
 }
 
+// The sphere of its reach against the main camera's view, worked out once a
+// frame for the whole crowd.
+bool Animator::outOfSight() const {
+  if (!(reach > 0.0f)) return false;
+  struct Seen {
+    bool valid = false;
+    std::uint64_t frame = 0;
+    std::uint64_t epoch = 0;
+    bool camera = false;
+    Camera::Sight sight;
+  };
+  static Seen seen;
+  const std::uint64_t frame = time().frameCount();
+  if (!seen.valid || seen.frame != frame || seen.epoch != SceneEpoch::now()) {
+    const Camera* camera = Camera::main();
+    seen.valid = true;
+    seen.frame = frame;
+    seen.epoch = SceneEpoch::now();
+    seen.camera = camera != nullptr;
+    if (camera) seen.sight = camera->sight(static_cast<float>(input().screenWidth()) /
+                                           static_cast<float>(std::max(input().screenHeight(), 1)));
+  }
+  return seen.camera && !seen.sight.sees(transform().position(), reach);
+}
+
+// Within a frame only the clock has moved on before a state is left, so the
+// pose the bones should hold is that of the clip time of the last frame.
+void Animator::catchUp() {
+  const double now = time_;
+  time_ = bonesTime_;
+  pose();
+  time_ = now;
+}
+
 void Animator::applyPose() {
+  bonesTime_ = time_;
+  if (isActiveAndEnabled() && outOfSight()) {
+    posePending_ = true;
+    return;
+  }
+  pose();
+}
+
+void Animator::pose() {
+  posePending_ = false;
   const int clipIndex = state_ < 0 ? -1 : stateClip_[state_];
   if (clipIndex < 0) return;
   const BoundClip& bound = clips_[clipIndex];

@@ -30,6 +30,12 @@ namespace eng {
 class Animator : public Behaviour<Animator> {
  public:
   std::shared_ptr<const AnimatorController> controller;
+  // Above 0, the radius around its object that holds its bones and all they
+  // carry: while that sphere lies outside the main camera's view the state
+  // machine, its clock and its events play on but the bones are not posed;
+  // they take the pose of the moment when the rig is seen again, a blend
+  // starts, it is disabled or the scene is read from outside.
+  float reach = 0.0f;
 
   Animator() = default;
   // A copy takes the controller and the parameter values, and binds itself
@@ -57,6 +63,8 @@ class Animator : public Behaviour<Animator> {
 
   void start() override;
   void update() override;
+  void onDisable() override;
+  void settle() override;
   void describe(nlohmann::json& out) const override;
 
  private:
@@ -99,6 +107,9 @@ class Animator : public Behaviour<Animator> {
   void fire(const BoundClip& bound, std::size_t event);
   void holdPose(const BoundClip& bound);
   void applyPose();
+  bool outOfSight() const;
+  void catchUp();
+  void pose();
   void resolveBones();
   const BoundClip* currentClip() const;
   double stateLength() const;
@@ -119,6 +130,10 @@ class Animator : public Behaviour<Animator> {
   // and the clip time.
   int posedClip_ = -1;
   float posedAt_ = 0.0f;
+  // Out of sight, the bones lag behind: they should hold the pose of the
+  // current state at clip time `bonesTime_`.
+  bool posePending_ = false;
+  double bonesTime_ = 0.0;
   std::vector<glm::vec4> blendFrom_;  // the held pose: vectors in xyz, rotations as x, y, z, w
   std::vector<Span> eventSpans_;      // per event of the bound clips, into receivers_
   std::vector<Receiver> receivers_;

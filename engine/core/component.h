@@ -52,6 +52,9 @@ class Component : public Object {
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual const Method* findMethod(std::string_view name) const = 0;
   virtual std::uint8_t hooks() const = 0;
+  // Brings up to date what it leaves until it is seen, before the scene is
+  // read from outside the frame (a state dump).
+  virtual void settle() {}
   // Extra fields for the state dump (texts, fill amounts, buttons).
   virtual void describe(nlohmann::json& out) const { (void)out; }
 

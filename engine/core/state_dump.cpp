@@ -31,6 +31,11 @@ nlohmann::json componentJson(const Component& c) {
   return out;
 }
 
+void settle(GameObject& o) {
+  for (const auto& c : o.components()) c->settle();
+  for (const auto& child : o.children()) settle(*child);
+}
+
 void addObjects(const GameObject& o, nlohmann::json& out) {
   const glm::vec3 p = o.transform().position();
   nlohmann::json components = nlohmann::json::array();
@@ -46,6 +51,8 @@ void addObjects(const GameObject& o, nlohmann::json& out) {
 }  // namespace
 
 nlohmann::json stateDump(Engine& engine) {
+  for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
+    for (const auto& root : scene->roots()) settle(*root);
   nlohmann::json objects = nlohmann::json::array();
   for (const Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
     for (const auto& root : scene->roots()) addObjects(*root, objects);

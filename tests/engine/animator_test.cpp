@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/state_dump.h"
+#include "engine/look/camera.h"
 
 namespace {
 
@@ -170,6 +172,71 @@ TEST_F(AnimatorTest, AHeldPoseGivesWayToTheEndOfABlendAndToTheNextState) {
     EXPECT_FALSE(a.isInTransition());
     EXPECT_EQ(other.find("Hips")->transform().localPosition().y, k.speed > 0.0f ? 4.0f : 0.0f);
     eng::destroy(other);
+  }
+}
+
+// Two rigs play the same moves, one in the camera's view and one far to its
+// side: the one out of sight still fires its events and changes state, and
+// shows the very pose of the one in view, mid-blend, once it is seen again
+// or the scene is read.
+TEST_F(AnimatorTest, ARigOutOfSightPlaysOnAndShowsTheCurrentPoseWhenSeenOrRead) {
+  eng::GameObject& eye = eng::activeScene().createObject("Camera");
+  eye.setTag("MainCamera");
+  eye.addComponent<eng::Camera>();
+  auto walk = still("Walk", 1.0f);
+  walk->addCurve("Hips", eng::AnimatedProperty::localPosition, {{0.0f, {0, 1, 0}}, {1.0f, {0, 2, 0}}});
+  walk->addCurve("Hips/LegL", eng::AnimatedProperty::localEulerAngles, {{0.0f, {0, 0, 0}}, {1.0f, {0, 90, 0}}});
+  walk->addEvent(0.25f, "OnPunch");
+  auto kick = still("Kick", 0.5f, false);
+  kick->addCurve("Hips", eng::AnimatedProperty::localPosition, {{0.0f, {0, 0, 1}}, {0.5f, {0, 0, 3}}});
+  kick->addCurve("Hips/LegL", eng::AnimatedProperty::localEulerAngles, {{0.0f, {40, 0, 0}}});
+  auto c = std::make_shared<eng::AnimatorController>("Rig");
+  c->addTrigger("Hit").addState("Walk", walk).addState("Kick", kick);
+  c->addTransition("Walk", "Kick").when("Hit").duration(0.2f);
+  c->addTransition("Kick", "Walk").exitTime(1.0f).duration(0.1f);
+  struct Rig {
+    eng::GameObject* object;
+    eng::Animator* animator;
+    Hooks* hooks;
+    glm::vec3 hips() const { return object->find("Hips")->transform().localPosition(); }
+    glm::quat leg() const { return object->find("Hips/LegL")->transform().localRotation(); }
+  };
+  auto make = [&](glm::vec3 at) {
+    eng::GameObject& o = eng::activeScene().createObject("Enemy");
+    o.createChild("Hips").createChild("LegL");
+    o.transform().setPosition(at);
+    Hooks& h = o.addComponent<Hooks>();
+    auto& a = o.addComponent<eng::Animator>();
+    a.controller = c;
+    a.reach = 1.0f;
+    return Rig{&o, &a, &h};
+  };
+  const std::function<void(Rig&)> shows[] = {
+      [&](Rig& r) {
+        r.object->transform().setPosition({0.0f, 0.0f, 12.0f});
+        run(1);
+      },
+      [&](Rig&) { (void)eng::stateDump(engine); },
+  };
+  for (const auto& show : shows) {
+    Rig seen = make({0.0f, 0.0f, 10.0f});
+    Rig hidden = make({100.0f, 0.0f, 10.0f});
+    run(20);
+    seen.animator->setTrigger("Hit");
+    hidden.animator->setTrigger("Hit");
+    run(5);
+    EXPECT_EQ(hidden.hooks->punches, 1);
+    EXPECT_EQ(hidden.hooks->punches, seen.hooks->punches);
+    EXPECT_EQ(hidden.animator->currentStateName(), "Kick");
+    EXPECT_NE(hidden.hips(), seen.hips());  // not posed out there
+    show(hidden);
+    ASSERT_TRUE(seen.animator->isInTransition());
+    EXPECT_EQ(hidden.animator->normalizedTime(), seen.animator->normalizedTime());
+    EXPECT_EQ(hidden.hips(), seen.hips());
+    EXPECT_EQ(hidden.leg(), seen.leg());
+    eng::destroy(*seen.object);
+    eng::destroy(*hidden.object);
+    run(1);
   }
 }
 
