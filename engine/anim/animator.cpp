@@ -336,8 +336,8 @@ void Animator::resolveBones() {
 // frame for the whole crowd.
 bool Animator::outOfSight() const {
   if (!(reach > 0.0f)) return false;
+  // The SceneEpoch starts at 1, so the first call always looks.
   struct Seen {
-    bool valid = false;
     std::uint64_t frame = 0;
     std::uint64_t epoch = 0;
     bool camera = false;
@@ -345,9 +345,8 @@ bool Animator::outOfSight() const {
   };
   static Seen seen;
   const std::uint64_t frame = time().frameCount();
-  if (!seen.valid || seen.frame != frame || seen.epoch != SceneEpoch::now()) {
+  if (seen.frame != frame || seen.epoch != SceneEpoch::now()) {
     const Camera* camera = Camera::main();
-    seen.valid = true;
     seen.frame = frame;
     seen.epoch = SceneEpoch::now();
     seen.camera = camera != nullptr;

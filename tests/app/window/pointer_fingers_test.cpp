@@ -11,22 +11,24 @@ namespace {
 
 using Kind = eng::InputEvent::Kind;
 
-struct Heard {
-  std::vector<eng::InputEvent> events;
-  explicit Heard(eng::Input& input) {
-    input.setListener([this](const eng::InputEvent& e) { events.push_back(e); });
+// A front-end's fingers over an input that records every event it is fed.
+class PointerFingersTest : public ::testing::Test {
+ protected:
+  PointerFingersTest() {
+    input.setListener([this](const eng::InputEvent& e) { heard.push_back(e); });
   }
+
+  eng::Input input{100, 100};
+  std::vector<eng::InputEvent> heard;
+  FingerIds ids;
+  PointerFingers<long> fingers{ids};
 };
 
 }  // namespace
 
 // A platform may send a down twice or a lift for a touch it never put down;
 // the game hears each finger's path once, and the mouse is a finger of its own.
-TEST(PointerFingers, StrayEventsAreDroppedAndTheMouseIsAFingerOfItsOwn) {
-  eng::Input input(100, 100);
-  const Heard heard(input);
-  FingerIds ids;
-  PointerFingers<long> fingers(ids);
+TEST_F(PointerFingersTest, StrayEventsAreDroppedAndTheMouseIsAFingerOfItsOwn) {
   fingers.down(7, {1, 1}, input);
   fingers.down(7, {2, 2}, input);
   fingers.move(8, {3, 3}, input);
@@ -40,24 +42,20 @@ TEST(PointerFingers, StrayEventsAreDroppedAndTheMouseIsAFingerOfItsOwn) {
       {.kind = Kind::up, .finger = 0, .position = {6, 6}},
       {.kind = Kind::cancel, .finger = 1},
   };
-  EXPECT_EQ(heard.events, expected);
+  EXPECT_EQ(heard, expected);
 }
 
 // After the window loses the focus mid-touch, every finger is cancelled and
 // its number given back, so the next touch is finger 0 again.
-TEST(PointerFingers, CancellingAllGivesEveryNumberBack) {
-  eng::Input input(100, 100);
-  const Heard heard(input);
-  FingerIds ids;
-  PointerFingers<long> fingers(ids);
+TEST_F(PointerFingersTest, CancellingAllGivesEveryNumberBack) {
   fingers.down(1, {0, 0}, input);
   fingers.down(std::nullopt, {0, 0}, input);
   fingers.cancelAll(input);
   EXPECT_FALSE(fingers.isDown(1));
   EXPECT_FALSE(fingers.isDown(std::nullopt));
   fingers.down(2, {5, 5}, input);
-  ASSERT_EQ(heard.events.size(), 5u);
-  EXPECT_EQ(heard.events[2].kind, Kind::cancel);
-  EXPECT_EQ(heard.events[3].kind, Kind::cancel);
-  EXPECT_EQ(heard.events[4], (eng::InputEvent{.kind = Kind::down, .finger = 0, .position = {5, 5}}));
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard[2].kind, Kind::cancel);
+  EXPECT_EQ(heard[3].kind, Kind::cancel);
+  EXPECT_EQ(heard[4], (eng::InputEvent{.kind = Kind::down, .finger = 0, .position = {5, 5}}));
 }
