@@ -22,6 +22,7 @@ constexpr std::size_t mostMarkers = 32;
 // Each cloth is a texture drawn at start-up; a few per kind dress a roster.
 constexpr std::size_t mostCloths = 16;
 constexpr std::size_t mostListed = 32;  // weapons, camera poses
+constexpr std::size_t longestTitle = 32;  // characters on the arena's panel
 constexpr double farthest = 1000.0;  // metres from the arena's origin
 constexpr double fullTurns = 3600.0;  // degrees either way
 
@@ -213,7 +214,7 @@ ArenaSpec arena(const ContentRecord& arenas, std::size_t index, const ArenaConte
   const std::string expected = "SS_Level" + std::to_string(index + 1);
   if (a.scene != expected) numbered.field("scene").fail("must be \"" + expected + "\"");
   const ContentRecord v = arenas.record(index, "arena \"" + a.scene + "\"");
-  a.title = v.field("title").text();
+  a.title = v.field("title").name(longestTitle);
   a.look = arenaLook(v.field("look"));
   const ContentRecord poses = v.field("cameraPoses");
   if (poses.listSize() == 0) poses.fail("must hold at least one pose");

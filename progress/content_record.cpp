@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -106,6 +107,11 @@ std::string ContentRecord::join(const std::string& place, const std::string& par
 
 json ContentRecord::readFile(const std::filesystem::path& file) {
   const std::string name = file.string();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > mostFileBytes)
+    throw std::runtime_error(name + ": is " + std::to_string(size) + " bytes, more than a content file may hold (" +
+                             std::to_string(mostFileBytes) + ")");
   std::ifstream in(file);
   if (!in) throw std::runtime_error(name + ": cannot be read");
   PlaceTracker tracker;
@@ -183,6 +189,20 @@ bool ContentRecord::boolean() const {
 std::string ContentRecord::text() const {
   if (!value_->is_string()) fail("must be a text");
   return value_->get<std::string>();
+}
+
+std::string ContentRecord::name(std::size_t mostCharacters) const {
+  std::string s = text();
+  if (s.empty()) fail("must not be empty");
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xc0) != 0x80) ++characters;
+    const bool c1 = c == 0xc2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xa0;
+    if (c < 0x20 || c == 0x7f || c1) fail("must not hold control characters");
+  }
+  if (characters > mostCharacters) fail("must be at most " + std::to_string(mostCharacters) + " characters long");
+  return s;
 }
 
 void ContentRecord::fail(const std::string& what) const {

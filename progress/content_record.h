@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -18,9 +19,13 @@ class ContentRecord {
   // The top of a document read from the file named `fileName`.
   ContentRecord(const nlohmann::json& value, std::string fileName);
 
-  // Reads a content file. A key given twice in one object, a number too
-  // large for the library and a syntax error all stop with the file's line.
+  // Reads a content file. A file past `mostFileBytes` is refused before a
+  // byte is parsed; a key given twice in one object, a number too large for
+  // the library and a syntax error all stop with the file's line.
   static nlohmann::json readFile(const std::filesystem::path& file);
+  // Far above any file the game ships (the arenas are under 30 KB), far
+  // below one that would take seconds to read.
+  static constexpr std::uintmax_t mostFileBytes = 1 << 20;
 
   const nlohmann::json& value() const { return *value_; }
 
@@ -47,6 +52,9 @@ class ContentRecord {
   int integer(int least, int most) const;
   bool boolean() const;
   std::string text() const;
+  // A name the player reads: a non-empty text of at most `mostCharacters`
+  // characters, none of them a control character.
+  std::string name(std::size_t mostCharacters) const;
 
   [[noreturn]] void fail(const std::string& what) const;
 

@@ -21,12 +21,15 @@ constexpr int largestValue = 1'000'000;
 levelsData record(const ContentRecord& r) {
   if (!r.value().is_object()) r.fail("must be an object with target, hits, reward and time");
   r.onlyFields({"target", "hits", "reward", "time"});
-  const auto value = [&r](const char* name) { return r.field(name).integer(0, largestValue); };
-  const int target = value("target");
-  const int hits = value("hits");
+  const auto value = [&r](const char* name, int least) { return r.field(name).integer(least, largestValue); };
+  // A level with no enemy to beat or no time to fight would be won as it
+  // starts, unlocking the next for nothing.
+  const int target = value("target", 1);
+  const int hits = value("hits", 0);
   // The fight divides by `hits`, so a level must ask for at least one.
   if (hits == 0) r.field("hits").fail("must be greater than 0");
-  return {target, hits, value("reward"), value("time")};
+  const int reward = value("reward", 0);
+  return {target, hits, reward, value("time", 1)};
 }
 
 }  // namespace

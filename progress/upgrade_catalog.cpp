@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "progress/content_record.h"
+#include "progress/equipment.h"
 
 namespace {
 
@@ -18,13 +19,22 @@ std::unique_ptr<UpgradeCatalog>& loaded() {
 
 // Prices a designer could plausibly want, far below the int range.
 constexpr int largestPrice = 1'000'000;
+// As long as the upgrade page's label has room for.
+constexpr std::size_t longestName = 32;
 
-UpgradeItem item(const ContentRecord& r) {
+// The first jacket comes with a fresh start and the sign-in glove is never
+// sold; anything else on sale for nothing would be a free unlock.
+bool forSale(upgradePageList category, std::size_t index) {
+  const auto i = static_cast<int>(index);
+  return !(category == upgradePageList::jackets && i == equipment::firstRunIndex(category)) &&
+         !(category == upgradePageList::glouses && i == equipment::signInGlove);
+}
+
+UpgradeItem item(const ContentRecord& r, bool sold) {
   if (!r.value().is_object()) r.fail("must be an object with name and price");
   r.onlyFields({"name", "price"});
-  std::string name = r.field("name").text();
-  if (name.empty()) r.field("name").fail("must not be empty");
-  return {std::move(name), r.field("price").integer(0, largestPrice)};
+  std::string name = r.field("name").name(longestName);
+  return {std::move(name), r.field("price").integer(sold ? 1 : 0, largestPrice)};
 }
 
 UpgradeList list(const ContentRecord& file, upgradePageList category) {
@@ -33,7 +43,8 @@ UpgradeList list(const ContentRecord& file, upgradePageList category) {
   if (!items.value().is_array() || items.value().size() != itemsPerCategory)
     items.fail("must be a list of exactly 5 items");
   UpgradeList out;
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = item(items.record(i, key + " item " + std::to_string(i)));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = item(items.record(i, key + " item " + std::to_string(i)), forSale(category, i));
   return out;
 }
 

@@ -12,7 +12,9 @@
 // each with its name and its price in coins. Designers tune them in
 // content/upgrades.json:
 //   {"jackets": [item x5], "gloves": [...], "strength": [...], "tattoos": [...]}
-//   an item: {"name": text, "price": whole number of coins, 0 or more}
+//   an item: {"name": up to 32 printable characters, "price": whole number of
+//   coins, at least 1 for an item on sale (all but the first jacket and the
+//   sign-in glove)}
 struct UpgradeItem {
   std::string name;
   int price = 0;

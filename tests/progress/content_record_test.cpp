@@ -92,3 +92,11 @@ TEST(ContentRecord, TypedReadersKeepToTheirRange) {
   EXPECT_EQ(failure([&] { top.field("gone"); }), "f.json: field \"gone\": is missing");
   EXPECT_EQ(failure([&] { top.listSize(); }), "f.json: must be a list");
 }
+
+TEST(ContentRecord, AFileTooLargeForContentIsRefusedBeforeItIsRead) {
+  std::string text = shippedLevels();
+  text.resize(ContentRecord::mostFileBytes, ' ');
+  EXPECT_EQ(failureLoading(text), "");
+  text += ' ';
+  EXPECT_EQ(failureLoading(text), "is 1048577 bytes, more than a content file may hold (1048576)");
+}

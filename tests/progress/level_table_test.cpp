@@ -59,6 +59,8 @@ TEST(LevelTable, ABadRecordIsNamedWithItsField) {
   extraTop["level"] = 1;
   const Case cases[] = {
       {"no hits", with(3, "hits", 0), "content/levels.json: level 3, field \"hits\": must be greater than 0"},
+      {"no enemy", with(4, "target", 0), "content/levels.json: level 4, field \"target\": must be at least 1"},
+      {"no time", with(1, "time", 0), "content/levels.json: level 1, field \"time\": must be at least 1"},
       {"negative", with(12, "reward", -5), "content/levels.json: level 12, field \"reward\": must not be negative"},
       {"fraction", with(1, "time", 1.5), "content/levels.json: level 1, field \"time\": must be a whole number"},
       {"text", with(20, "target", "4"), "content/levels.json: level 20, field \"target\": must be a whole number"},
