@@ -128,6 +128,7 @@ void GameSession::startScene() {
   const std::string name = options_.scene.empty() ? firstScene : options_.scene;
   if (!scenes.hasScene(name)) {
     if (options_.scene.empty()) throw std::runtime_error("the first scene \"" + name + "\" is not registered");
+    if (replay_) throw std::runtime_error(options_.replay + ": the recording starts in an unknown scene " + eng::quoted(name));
     throw UsageError("--scene: unknown scene " + eng::quoted(name));
   }
   // Built at once, so the first frame already runs the start hooks of the scene.

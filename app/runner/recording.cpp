@@ -1,13 +1,18 @@
 #include "app/runner/recording.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "app/runner/usage_error.h"
+#include "progress/level_table.h"
+#include "progress/player_prefs_strings.h"
 
 namespace {
 
@@ -18,6 +23,12 @@ using Kind = eng::InputEvent::Kind;
 // format, since a recording is a frame-exact account of what the game saw.
 const char* const mark = "Swipe Brawl recording";
 constexpr int format = 1;
+
+// A recording is read whole before a frame plays; these keep a hostile file
+// from costing more than a moment. Hours of play fit in the size; the
+// recording's own layout is four levels deep.
+constexpr std::uintmax_t mostBytes = 64u << 20;
+constexpr int mostDepth = 8;
 
 const char* const kindNames[] = {"down", "move", "up", "cancel", "key", "size"};
 const char* const keyNames[] = {"escape", "r", "c"};
@@ -72,24 +83,53 @@ Json startJson(const RunOptions& s) {
   return j;
 }
 
+// The text a start value has on the command line: a recording's start goes
+// through the command line's own checks, so it keeps to the same ranges.
+std::string optionText(const Json& value, const char* name, const Reader& r, bool number = true) {
+  if (number ? !value.is_number() : !value.is_string())
+    r.fail("damaged recording: \"" + std::string(name) + "\" is not what it should be");
+  return number ? value.dump() : value.get<std::string>();
+}
+
+std::string keyValueText(const Json& pair, const char* list, const Reader& r, bool number) {
+  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())
+    r.fail("damaged recording: an entry of \"" + std::string(list) + "\" is not [KEY, VALUE]");
+  const std::string key = pair[0].get<std::string>();
+  // The command line splits KEY=VALUE at the first equals sign.
+  if (key.find('=') != std::string::npos)
+    r.fail("damaged recording: a key of \"" + std::string(list) + "\" holds \"=\"");
+  return key + "=" + optionText(pair[1], list, r, number);
+}
+
 RunOptions readStart(const Json& j, const Reader& r) {
   RunOptions s;
-  s.seed = r.get<std::uint64_t>(j, "seed");
-  s.dt = r.get<float>(j, "dt");
-  const auto size = r.get<std::pair<int, int>>(j, "size");
-  s.width = size.first;
-  s.height = size.second;
-  s.scene = r.get<std::string>(j, "scene");
-  if (!r.field(j, "level").is_null()) s.level = r.get<int>(j, "level");
-  s.prefInts = r.get<std::vector<std::pair<std::string, int>>>(j, "prefInts");
-  s.prefStrings = r.get<std::vector<std::pair<std::string, std::string>>>(j, "prefStrings");
-  const std::string today = r.get<std::string>(j, "today");
-  if (!today.empty()) {
-    s.today = eng::Date::fromIso(today);
-    if (!s.today) r.fail("damaged recording: \"today\" is not a date");
-  }
+  const auto option = [&](const char* name, const std::string& text) {
+    try {
+      applyRunOption(s, name, text);
+    } catch (const UsageError& e) {
+      r.fail(std::string("its start is out of range: ") + e.what());
+    }
+  };
+  option("--seed", optionText(r.field(j, "seed"), "seed", r));
+  option("--dt", optionText(r.field(j, "dt"), "dt", r));
+  const Json& size = r.field(j, "size");
+  if (!size.is_array() || size.size() != 2) r.fail("damaged recording: \"size\" is not [WIDTH, HEIGHT]");
+  option("--size", optionText(size[0], "size", r) + "x" + optionText(size[1], "size", r));
+  // An empty scene is the first one, as when the run was given none.
+  const std::string scene = r.get<std::string>(j, "scene");
+  if (!scene.empty()) option("--scene", scene);
+  if (!r.field(j, "level").is_null()) option("--level", optionText(r.field(j, "level"), "level", r));
+  for (const Json& pair : r.get<std::vector<Json>>(j, "prefInts")) option("--pref-int", keyValueText(pair, "prefInts", r, true));
+  for (const Json& pair : r.get<std::vector<Json>>(j, "prefStrings"))
+    option("--pref-str", keyValueText(pair, "prefStrings", r, false));
+  const std::string stars(prefKey(playerprefsStrings::unlockedStars));
+  for (const auto& [key, value] : s.prefStrings)
+    if (key == stars && value.size() != static_cast<std::size_t>(levelTableSize))
+      r.fail("its start is out of range: the stars \"" + key + "\" hold " + std::to_string(value.size()) +
+             " levels, not " + std::to_string(levelTableSize));
+  // Every run records the date it saw.
+  option("--today", r.get<std::string>(j, "today"));
   s.autoplay = r.get<bool>(j, "autoplay");
-  if (!(s.dt > 0.0f) || s.width < 1 || s.height < 1) r.fail("damaged recording: its frame time or size is out of range");
   return s;
 }
 
@@ -151,7 +191,46 @@ Recording::Event readEvent(const Json& j, const Reader& r, std::size_t index) {
   return e;
 }
 
+// Counted on the text, before the parser or the checksum walks the nesting.
+void checkDepth(const std::string& text, const Reader& r) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > mostDepth)
+        r.fail("damaged recording: nested more than " + std::to_string(mostDepth) + " deep at byte " + std::to_string(i));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+std::string readWhole(const std::string& path, const Reader& r) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const auto tooLarge = [&r](std::uintmax_t bytes) {
+    r.fail("the recording is " + std::to_string(bytes) + " bytes, more than a recording may hold (" +
+           std::to_string(mostBytes) + ")");
+  };
+  if (!error && size > mostBytes) tooLarge(size);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) r.fail("cannot read the recording");
+  std::string text(mostBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) r.fail("cannot read the recording");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > mostBytes) tooLarge(text.size());
+  return text;
+}
+
 Json parseWhole(const std::string& text, const Reader& r) {
+  checkDepth(text, r);
   try {
     return Json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
@@ -204,11 +283,7 @@ void Recording::save(const std::string& path) const {
 
 Recording Recording::load(const std::string& path) {
   const Reader r(path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) r.fail("cannot read the recording");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) r.fail("cannot read the recording");
-  Json body = parseWhole(text, r);
+  Json body = parseWhole(readWhole(path, r), r);
   if (!body.is_object() || !body.contains("recording") || body["recording"] != mark)
     r.fail("not a Swipe Brawl recording");
   const int version = r.get<int>(body, "format");
@@ -225,15 +300,27 @@ Recording Recording::load(const std::string& path) {
       r.fail("damaged recording: a \"store\" entry is not [KEY, VALUE]");
     eng::PrefEntry entry{e[0].get<std::string>(), 0};
     if (e[1].is_string()) entry.value = e[1].get<std::string>();
-    else entry.value = r.as<int>(e[1], "a \"store\" value");
+    else if (e[1].is_number_unsigned() ? e[1].get<std::uint64_t>() > INT_MAX
+                                       : e[1].get<std::int64_t>() < INT_MIN || e[1].get<std::int64_t>() > INT_MAX)
+      r.fail("damaged recording: a \"store\" value is out of the stored range");
+    else entry.value = e[1].get<int>();
     rec.store.push_back(std::move(entry));
   }
-  rec.steps = r.get<std::vector<std::pair<long long, float>>>(body, "steps");
-  for (const auto& [count, dt] : rec.steps)
-    if (count < 1 || !(dt >= 0.0f) || !std::isfinite(dt)) r.fail("damaged recording: a time step is out of range");
   const long long frames = r.get<long long>(body, "frames");
-  if (frames != rec.frames())
-    r.fail("damaged recording: it has " + std::to_string(rec.frames()) + " frames, not " + std::to_string(frames));
+  if (frames < 0) r.fail("damaged recording: \"frames\" is negative");
+  if (frames > mostRunFrames)
+    r.fail("the recording plays " + std::to_string(frames) + " frames, more than a run may (" +
+           std::to_string(mostRunFrames) + ")");
+  rec.steps = r.get<std::vector<std::pair<long long, float>>>(body, "steps");
+  long long stepped = 0;
+  for (const auto& [count, dt] : rec.steps) {
+    // No front-end steps a frame by more than the longest --dt, one second.
+    if (count < 1 || count > mostRunFrames - stepped || !(dt >= 0.0f && dt <= 1.0f))
+      r.fail("damaged recording: a time step is out of range");
+    stepped += count;
+  }
+  if (frames != stepped)
+    r.fail("damaged recording: it has " + std::to_string(stepped) + " frames, not " + std::to_string(frames));
   const std::vector<Json> events = r.get<std::vector<Json>>(body, "events");
   for (std::size_t i = 0; i < events.size(); ++i) {
     rec.events.push_back(readEvent(events[i], r, i));

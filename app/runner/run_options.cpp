@@ -15,7 +15,7 @@ namespace {
 // The longest run a command line may ask for; far past any test or demo, and
 // short of the point where loop time stops adding up frame by frame.
 constexpr double longestRun = 1e6;
-constexpr long long mostFrames = 1'000'000'000;
+constexpr long long mostFrames = mostRunFrames;
 // Frame times outside this make a run that never reaches its end, or one
 // where a single step jumps whole fights.
 constexpr float shortestFrame = 1e-6f;
@@ -145,6 +145,12 @@ void checkReplayAlone(const RunOptions& o) {
 }
 
 }  // namespace
+
+void applyRunOption(RunOptions& options, std::string_view option, std::string_view value) {
+  auto setter = valued().find(option);
+  if (setter == valued().end()) throw UsageError("unknown option " + eng::quoted(option) + " (see --help)");
+  setter->second(options, value);
+}
 
 RunOptions parseRunOptions(int argc, const char* const* argv) {
   RunOptions options;

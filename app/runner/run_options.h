@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,4 +37,10 @@ struct RunOptions {
 // option and what is wrong with it. Values follow their option ("--seed 7")
 // or an equals sign ("--seed=7").
 RunOptions parseRunOptions(int argc, const char* const* argv);
+// One valued option through the command line's own check, as if given as
+// "OPTION VALUE"; throws UsageError as parseRunOptions does. A recording's
+// start goes through here, so it keeps to the same ranges.
+void applyRunOption(RunOptions& options, std::string_view option, std::string_view value);
+// The most frames one run, recorded or replayed, may play.
+inline constexpr long long mostRunFrames = 1'000'000'000;
 std::string usageText();

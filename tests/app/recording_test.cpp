@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -52,6 +55,24 @@ std::pair<nlohmann::json, nlohmann::json> recordAndReplay(std::vector<const char
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A recording's body (compact JSON without "checksum") signed as the game
+// signs it, so the loader's checks of what it holds are what a test meets.
+std::string signedText(const std::string& body) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : body) h = (h ^ c) * 1099511628211ull;
+  std::ostringstream sum;
+  sum << std::hex << h;
+  return body.substr(0, body.size() - 1) + ",\"checksum\":\"" + sum.str() + "\"}\n";
+}
+
+Outcome replayText(const std::string& text) {
+  const TempFile file(text, "hostile.rec");
+  Outcome o = run({"--headless", "--replay", file.path().c_str()});
+  const std::string prefix = "swipebrawl: " + file.path() + ": ";
+  if (o.err.rfind(prefix, 0) == 0) o.err.erase(0, prefix.size());
+  return o;
 }
 
 TEST(Recording, ABotFightInEveryArenaReplaysToTheSameState) {
@@ -150,6 +171,84 @@ TEST(Recording, ABadRecordingIsRefusedInOneLineAndNothingIsPlayed) {
   const std::string missing = good.path() + ".missing";
   EXPECT_EQ(run({"--headless", "--replay", missing.c_str()}).err,
             "swipebrawl: " + missing + ": cannot read the recording\n");
+}
+
+TEST(Recording, ASignedRecordingOutsideTheRunLimitsIsRefusedInOneLine) {
+  const TempFile good("", "good.rec");
+  ASSERT_EQ(run({"--headless", "--prefs", ":memory:", "--frames", "30", "--record", good.path().c_str()}).code, 0);
+  nlohmann::ordered_json base = nlohmann::ordered_json::parse(readAll(good.path()));
+  base.erase("checksum");
+  ASSERT_EQ(replayText(signedText(base.dump())).code, 0) << "the test signs as the game does";
+  using Edit = std::function<void(nlohmann::ordered_json&)>;
+  const auto start = [](const char* field, nlohmann::ordered_json value) -> Edit {
+    return [=](nlohmann::ordered_json& b) { b["start"][field] = value; };
+  };
+  const auto startList = [](const char* field, const char* key, nlohmann::ordered_json value) -> Edit {
+    return [=](nlohmann::ordered_json& b) { b["start"][field].push_back({key, value}); };
+  };
+  const struct {
+    const char* what;
+    Edit edit;
+    std::string message;
+  } cases[] = {
+      {"10^12 frames",
+       [](nlohmann::ordered_json& b) {
+         b["frames"] = 1'000'000'000'000ll;
+         b["steps"] = {{1'000'000'000'000ll, 0.01}};
+       },
+       "the recording plays 1000000000000 frames, more than a run may (1000000000)"},
+      {"steps past the limit",
+       [](nlohmann::ordered_json& b) {
+         b["frames"] = 4;
+         b["steps"] = {{9'223'372'036'854'775'807ll, 0.01}, {9'223'372'036'854'775'807ll, 0.01}};
+       },
+       "damaged recording: a time step is out of range"},
+      {"a step of an hour", [](nlohmann::ordered_json& b) { b["steps"][0][1] = 3600.0; },
+       "damaged recording: a time step is out of range"},
+      {"seed -1", start("seed", -1), "its start is out of range: --seed: \"-1\" is not a whole number 0 or more"},
+      {"seed 1.5", start("seed", 1.5), "its start is out of range: --seed: \"1.5\""},
+      {"frame time 1e30", start("dt", 1e30), "its start is out of range: --dt: \"1e+30\""},
+      {"frame time 1e-30", start("dt", 1e-30), "its start is out of range: --dt: \"1e-30\""},
+      {"size 1e9", start("size", {1'000'000'000, 1'000'000'000}), "its start is out of range: --size:"},
+      {"level 20", start("level", 20), "its start is out of range: --level: \"20\""},
+      {"level -2^31", start("level", -2147483648ll), "its start is out of range: --level:"},
+      {"level text", start("level", "7"), "damaged recording: \"level\" is not what it should be"},
+      {"empty date", start("today", ""), "its start is out of range: --today: \"\""},
+      {"unknown scene", start("scene", "SS_Level99"), "the recording starts in an unknown scene \"SS_Level99\""},
+      {"stars of 30", startList("prefStrings", "unlockedStars", std::string(30, '2')),
+       "its start is out of range: the stars \"unlockedStars\" hold 30 levels, not 20"},
+      {"prefInt 10^12", startList("prefInts", "totalScore", 1'000'000'000'000ll),
+       "its start is out of range: --pref-int: \"totalScore=1000000000000\""},
+      {"stored 10^12", [](nlohmann::ordered_json& b) { b["store"].push_back({"totalScore", 1'000'000'000'000ll}); },
+       "damaged recording: a \"store\" value is out of the stored range"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::ordered_json body = base;
+    c.edit(body);
+    const Outcome o = replayText(signedText(body.dump()));
+    EXPECT_EQ(o.code, 1) << c.what;
+    EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << c.what << ": " << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << c.what << ": " << o.err;
+  }
+}
+
+TEST(Recording, ADeeplyNestedOrOversizedFileIsRefusedBeforeItIsParsed) {
+  nlohmann::ordered_json body = {{"recording", "Swipe Brawl recording"}, {"format", 1}, {"events", nlohmann::ordered_json::array()}};
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  std::string text = body.dump();
+  text.replace(text.find("[]"), 2, "[" + deep + "]");
+  EXPECT_EQ(replayText(signedText(text)).err.rfind("damaged recording: nested more than 8 deep at byte", 0), 0u);
+  EXPECT_EQ(replayText(text).err.rfind("damaged recording: nested more than 8 deep", 0), 0u);
+  // Brackets inside a text are not nesting.
+  text = body.dump();
+  text.replace(text.find("[]"), 2, "[\"" + deep + "\\\"\"]");
+  EXPECT_EQ(replayText(signedText(text)).err.find("nested"), std::string::npos);
+
+  const TempFile huge("", "huge.rec");
+  std::filesystem::resize_file(huge.path(), (64u << 20) + 1);
+  const Outcome o = run({"--headless", "--replay", huge.path().c_str()});
+  EXPECT_EQ(o.err, "swipebrawl: " + huge.path() + ": the recording is " + std::to_string((64u << 20) + 1) +
+                       " bytes, more than a recording may hold (" + std::to_string(64u << 20) + ")\n");
 }
 
 }  // namespace
