@@ -2,7 +2,7 @@
 """Fails when the game's folders stop holding their layers or a stored key
 leaks out of progress/. Run from anywhere; the tests run it.
 
-Layers, lower to higher: engine <- progress <- input, audio, ads, uianim <-
+Layers, lower to higher: engine <- progress, race <- input, audio, ads, uianim <-
 fight <- menus <- scenes <- app. A folder includes its own files and those of
 lower layers only, so no two folders can include each other. Only app/
 touches SDL. Stored keys are named in progress/player_prefs_strings.*, and
@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-LAYER = {"engine": 0, "progress": 1, "input": 2, "audio": 2, "ads": 2, "uianim": 2,
+LAYER = {"engine": 0, "progress": 1, "race": 1, "input": 2, "audio": 2, "ads": 2, "uianim": 2,
          "fight": 3, "menus": 4, "scenes": 5, "app": 6}
 # Files of one folder that must not include each other although they may
 # include the rest of their folder: the roster and the tutorial both read
