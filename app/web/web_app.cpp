@@ -28,6 +28,7 @@ constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFontFolder = "/fonts";
 constexpr const char* kStoreFile = "/prefs/prefs.sqlite";
 constexpr double kLongestStep = 1.0 / 20.0;
+constexpr int kMostStepsAFrame = 4;
 
 int openWebGl2() {
   EmscriptenWebGLContextAttributes attributes;
@@ -35,9 +36,10 @@ int openWebGl2() {
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.depth = EM_TRUE;
-  attributes.antialias = EM_TRUE;
-  // Kept after each frame so that the page's tests can read what was drawn.
-  attributes.preserveDrawingBuffer = EM_TRUE;
+  // Both cost a phone frames: edges are smoothed by drawing at up to two
+  // pixels per CSS pixel, and tests read what was drawn from screenshots.
+  attributes.antialias = EM_FALSE;
+  attributes.preserveDrawingBuffer = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) throw std::runtime_error("this browser gives no WebGL2 context");
   emscripten_webgl_make_context_current(context);
@@ -56,14 +58,17 @@ glm::vec2 cssSizeOfCanvas() {
   return {static_cast<float>(std::max(w, 1.0)), static_cast<float>(std::max(h, 1.0))};
 }
 
-RunOptions sizedTo(RunOptions options, glm::vec2 pixels) {
-  options.width = static_cast<int>(pixels.x);
-  options.height = static_cast<int>(pixels.y);
+RunOptions sizedTo(RunOptions options, glm::ivec2 pixels) {
+  options.width = pixels.x;
+  options.height = pixels.y;
   return options;
 }
 
-glm::vec2 canvasPixels() {
-  return glm::round(cssSizeOfCanvas() * static_cast<float>(emscripten_get_device_pixel_ratio()));
+float deviceRatio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
+
+ResolutionGovernor& placed(ResolutionGovernor& governor) {
+  governor.setScreen(cssSizeOfCanvas(), deviceRatio());
+  return governor;
 }
 
 std::unique_ptr<WebAudioBackend> makeAudio(WebAudioBackend*& observer) {
@@ -78,8 +83,9 @@ WebApp::WebApp(const RunOptions& options, bool fixedStep)
     : options_(options),
       fixedStep_(fixedStep),
       context_(openWebGl2()),
+      steps_(kLongestStep, kMostStepsAFrame),
       renderer_(std::make_unique<Renderer>(std::make_unique<StbTextRasterizer>(kFontFolder))),
-      session_(std::make_unique<GameSession>(sizedTo(options, canvasPixels()), makeAudio(audio_),
+      session_(std::make_unique<GameSession>(sizedTo(options, pixelsFor(placed(resolution_))), makeAudio(audio_),
                                              GameSession::setUpGame, openStore(options))),
       fingers_(std::make_unique<FingerIds>()),
       gestures_(std::make_unique<KeyGestures>(*fingers_)),
@@ -115,24 +121,33 @@ double WebApp::takeMeanFrameMs() {
 
 void WebApp::backKey() { session_->engine().input().keyPressed(eng::Key::Escape); }
 
+glm::ivec2 WebApp::pixelsFor(const ResolutionGovernor& resolution) {
+  return glm::max(glm::ivec2(glm::round(cssSizeOfCanvas() * resolution.ratio())), glm::ivec2(1));
+}
+
+// The drawing buffer follows the canvas's CSS size at the governor's ratio;
+// touches arrive in CSS pixels and are scaled by the same ratio.
 void WebApp::followCanvasSize() {
+  resolution_.setScreen(cssSizeOfCanvas(), deviceRatio());
+  const glm::ivec2 pixels = pixelsFor(resolution_);
+  if (pixels != buffer_) {
+    buffer_ = pixels;
+    emscripten_set_canvas_element_size(kCanvas, pixels.x, pixels.y);
+    session_->engine().input().setScreenSize(pixels.x, pixels.y);
+  }
   const glm::vec2 css = cssSizeOfCanvas();
-  const float ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
-  input_->setScreen(css, ratio);
-  if (css == cssSize_) return;
-  cssSize_ = css;
-  const glm::ivec2 pixels = glm::ivec2(glm::round(css * ratio));
-  emscripten_set_canvas_element_size(kCanvas, pixels.x, pixels.y);
-  session_->engine().input().setScreenSize(pixels.x, pixels.y);
+  input_->setScreen(css, static_cast<float>(pixels.y) / css.y);
 }
 
 bool WebApp::frame(double nowMs) {
   if (failed_ || session_->finished()) return false;
-  if (hidden_) {
+  if (paused()) {
     lastFrameMs_ = -1.0;
     return true;
   }
-  const double dt = fixedStep_ || lastFrameMs_ < 0.0 ? options_.dt : std::min((nowMs - lastFrameMs_) / 1000.0, kLongestStep);
+  const double elapsed = lastFrameMs_ < 0.0 ? options_.dt : (nowMs - lastFrameMs_) / 1000.0;
+  if (lastFrameMs_ >= 0.0) resolution_.frameShown(elapsed);
+  const FrameSteps::Plan plan = fixedStep_ ? FrameSteps::Plan{1, options_.dt} : steps_.plan(elapsed);
   lastFrameMs_ = nowMs;
   const double began = emscripten_get_now();
   try {
@@ -141,7 +156,8 @@ bool WebApp::frame(double nowMs) {
     eng::Engine& engine = session_->engine();
     gestures_->step(engine.input());
     const eng::Scene* before = &engine.activeScene();
-    session_->frame(static_cast<float>(dt));
+    for (int k = 0; k < plan.count && &engine.activeScene() == before && !session_->finished(); ++k)
+      session_->frame(static_cast<float>(plan.each));
     // A scene that came in at the end of this frame has not run its start hooks yet.
     if (&engine.activeScene() != before) return true;
     const glm::ivec2 pixels(engine.input().screenWidth(), engine.input().screenHeight());
@@ -157,13 +173,27 @@ bool WebApp::frame(double nowMs) {
 }
 
 void WebApp::setHidden(bool hidden) {
-  if (hidden == hidden_) return;
+  const bool was = paused();
   hidden_ = hidden;
-  if (hidden) {
+  pauseChanged(was);
+}
+
+void WebApp::setUpright(bool upright) {
+  const bool was = paused();
+  upright_ = upright;
+  pauseChanged(was);
+}
+
+// Hidden or held upright (the note to turn the phone covers the game), the
+// game stands still, silent, with no finger down and its progress saved.
+void WebApp::pauseChanged(bool wasPaused) {
+  const bool now = paused();
+  if (now == wasPaused) return;
+  if (now) {
     input_->cancelAll(session_->engine().input());
     SyncedPrefStore::syncToBrowser();
   }
-  EM_ASM({ if (Module.sbAudio) { if ($0) Module.sbAudio.ctx.suspend(); else Module.sbAudio.ctx.resume(); } }, hidden);
+  EM_ASM({ if (Module.sbAudio) { if ($0) Module.sbAudio.ctx.suspend(); else Module.sbAudio.ctx.resume(); } }, now);
 }
 
 // Touches and the mouse count on the canvas; keys and visibility on the page.

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/runner/frame_steps.h"
+#include "app/runner/resolution_governor.h"
 #include "app/runner/run_options.h"
 
 class FingerIds;
@@ -16,8 +18,9 @@ class WebInput;
 
 // The game in the page: a WebGL2 context on the canvas, the browser's frame
 // callback as the loop, its touch, mouse and key events as input. Frames take
-// real time (at most a twentieth of a second each) unless the page's address
-// fixes a --dt. Hidden, the page neither steps nor draws.
+// real time, played in steps of at most a twentieth of a second, unless the
+// page's address fixes a --dt. Hidden or held upright, the page neither steps
+// nor draws.
 class WebApp {
  public:
   // `fixedStep`: each frame steps options.dt. Throws std::runtime_error
@@ -36,17 +39,24 @@ class WebApp {
   // The mean time the page spent stepping and drawing a frame since the last call.
   double takeMeanFrameMs();
   void backKey();
+  // The page is held upright: the note to turn it covers the game.
+  void setUpright(bool upright);
 
  private:
   bool frame(double nowMs);
   void followCanvasSize();
   void setHidden(bool hidden);
+  bool paused() const { return hidden_ || upright_; }
+  void pauseChanged(bool wasPaused);
+  static glm::ivec2 pixelsFor(const ResolutionGovernor& resolution);
   void registerEvents();
 
   RunOptions options_;
   bool fixedStep_;
   int context_ = 0;
-  glm::vec2 cssSize_{0.0f};
+  ResolutionGovernor resolution_;
+  FrameSteps steps_;
+  glm::ivec2 buffer_{0};  // the canvas's drawing buffer in pixels
   std::unique_ptr<Renderer> renderer_;
   WebAudioBackend* audio_ = nullptr;  // owned by the session's engine
   std::unique_ptr<GameSession> session_;
@@ -57,5 +67,6 @@ class WebApp {
   double workMs_ = 0.0;
   long long workFrames_ = 0;
   bool hidden_ = false;
+  bool upright_ = false;
   bool failed_ = false;
 };

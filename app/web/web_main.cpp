@@ -53,6 +53,11 @@ EMSCRIPTEN_KEEPALIVE const char* sbScreenPoint(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE double sbTakeMeanFrameMs() { return app ? app->takeMeanFrameMs() : 0.0; }
 
+// The page turned upright (the note covers the game) or back.
+EMSCRIPTEN_KEEPALIVE void sbSetUpright(int upright) {
+  if (app) app->setUpright(upright != 0);
+}
+
 // The phone's back gesture, which the page turns into this call.
 EMSCRIPTEN_KEEPALIVE void sbBackKey() {
   if (app) app->backKey();
