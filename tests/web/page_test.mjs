@@ -65,13 +65,17 @@ try {
   await open('');
   await waitFor(() => Module.swipebrawlState().scene === 'NewMenu', 30);
   await new Promise((r) => setTimeout(r, 1500));
-  const colours = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
+  // The drawing buffer is not kept after a frame, so what was drawn is read from a screenshot.
+  const menuShot = await page.screenshot({ path: path.join(shotFolder, 'web-menu.png'), encoding: 'base64' });
+  const colours = await page.evaluate(async (png) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${png}`;
+    await img.decode();
     const copy = document.createElement('canvas');
-    copy.width = canvas.width;
-    copy.height = canvas.height;
+    copy.width = img.width;
+    copy.height = img.height;
     const g = copy.getContext('2d');
-    g.drawImage(canvas, 0, 0);
+    g.drawImage(img, 0, 0);
     const px = g.getImageData(0, 0, copy.width, copy.height).data;
     let orange = 0, white = 0;
     for (let k = 0; k < px.length; k += 4) {
@@ -79,8 +83,7 @@ try {
       if (px[k] > 230 && px[k + 1] > 230 && px[k + 2] > 230) white++;
     }
     return { orange: orange / (px.length / 4), white: white / (px.length / 4) };
-  });
-  await page.screenshot({ path: path.join(shotFolder, 'web-menu.png') });
+  }, menuShot);
   check(colours.orange > 0.02 && colours.white > 0.002,
     `the menu is drawn on the canvas (${(colours.orange * 100).toFixed(1)}% title orange, ${(colours.white * 100).toFixed(2)}% white text)`);
 
