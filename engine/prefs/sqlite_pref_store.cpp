@@ -85,6 +85,12 @@ std::optional<std::string> findProblem(sqlite3* db, const fs::path& file) {
     std::vector<std::string> table =
         run(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", file);
     if (table.size() != 1 || table[0] != kCreateTable) return std::string("its tables are not a preference store's");
+    // A trigger, view or index beside the table would act on the game's own
+    // reads and writes.
+    std::vector<std::string> others =
+        run(db, "SELECT type || ' \"' || name || '\"' FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs')",
+            file);
+    if (!others.empty()) return "it holds a " + others[0] + " beside the preference table";
     return std::nullopt;
   } catch (const BrokenStore& broken) {
     return broken.reason;
@@ -156,6 +162,18 @@ struct Rewind {
   sqlite3_stmt* statement;
 };
 
+// The store and its log are written in place: through a symbolic link they
+// would overwrite whatever file the link names.
+void refuseLinks(const fs::path& path) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path name = withSuffix(path, suffix);
+    if (fs::is_symlink(fs::symlink_status(name)))
+      throw std::runtime_error("preference store " + quoted(path) + ": " + quoted(name) +
+                               " is a symbolic link; progress is kept only in a file of the game's own, so "
+                               "nothing was opened (remove the link to start)");
+  }
+}
+
 }  // namespace
 
 void SqlitePrefStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -166,6 +184,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, std
   notice.clear();
   // Absolute, so the name can never be taken for an SQLite URI or ":memory:".
   fs::path path = fs::absolute(file);
+  refuseLinks(path);
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error)
@@ -190,11 +209,15 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, std
 
 SqlitePrefStore::Db SqlitePrefStore::openFile(const fs::path& file) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK)
     throw std::runtime_error("preference store " + quoted(file) +
                              ": cannot open: " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+  // Nothing the file itself holds (a view, a trigger) may call functions
+  // with effects beyond the store.
+  sqlite3_exec(db.get(), "PRAGMA trusted_schema = OFF", nullptr, nullptr, nullptr);
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
   return db;

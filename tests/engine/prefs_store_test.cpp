@@ -206,6 +206,14 @@ const BadFile kBadFiles[] = {
     {"NewerLayout", [](const fs::path& f) { openQuietly(f).reset(), runSql(f, "PRAGMA user_version = 2"); }},
     {"AlteredTable", [](const fs::path& f) { openQuietly(f).reset(), runSql(f, "ALTER TABLE prefs ADD COLUMN x"); }},
     {"DamagedPages", damagePages},
+    {"Trigger",
+     [](const fs::path& f) {
+       openQuietly(f).reset();
+       runSql(f, "CREATE TRIGGER zero AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0; END");
+     }},
+    {"View", [](const fs::path& f) { openQuietly(f).reset(), runSql(f, "CREATE VIEW coins AS SELECT * FROM prefs"); }},
+    {"SideTable", [](const fs::path& f) { openQuietly(f).reset(), runSql(f, "CREATE TABLE copied (key, value)"); }},
+    {"Index", [](const fs::path& f) { openQuietly(f).reset(), runSql(f, "CREATE INDEX byValue ON prefs (value)"); }},
 };
 
 class PrefsSqliteBadFile : public testing::TestWithParam<BadFile> {};
@@ -368,6 +376,47 @@ TEST(PrefsSqlite, AStoreInUseByAnotherCopyIsRefusedAtOpen) {
   }
   first.reset();
   EXPECT_NO_THROW(openQuietly(file));
+}
+
+}  // namespace
+
+namespace {
+
+// A file in the store's place that names another file of the player's: the
+// store never writes through it, and says so in one line naming it.
+TEST(PrefsSqlite, ALinkInTheStoresPlaceIsRefusedAndTheLinkedFileKept) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "needs symbolic and hard links, which WebAssembly's files do not have";
+#endif
+  const struct {
+    const char* what;
+    const char* name;  // beside "prefs.sqlite"
+    bool hard;
+    const char* message;
+  } cases[] = {
+      {"lock file", "prefs.sqlite.lock", false, "is a symbolic link"},
+      {"hard-linked lock file", "prefs.sqlite.lock", true, "is not a plain file of the game's own"},
+      {"store", "prefs.sqlite", false, "is a symbolic link"},
+      {"log", "prefs.sqlite-wal", false, "is a symbolic link"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const fs::path victim = folder.path() / "notes.txt";
+    writeFile(victim, "the player's own notes");
+    const fs::path link = folder.path() / c.name;
+    c.hard ? fs::create_hard_link(victim, link) : fs::create_symlink(victim, link);
+    std::string notice;
+    try {
+      SqlitePrefStore::open(folder.path() / "prefs.sqlite", notice);
+      ADD_FAILURE() << c.what << ": opened";
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(link.string()), std::string::npos) << c.what << ": " << message;
+      EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+    }
+    EXPECT_EQ(readFile(victim), "the player's own notes") << c.what;
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.sqlite.corrupt-1")) << c.what;
+  }
 }
 
 }  // namespace
