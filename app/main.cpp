@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/runner/process_setup.h"
 #include "app/runner/runner.h"
 
 #ifdef SWIPEBRAWL_HAS_WINDOW
@@ -9,6 +10,7 @@
 #endif
 
 int main(int argc, char** argv) {
+  prepareProcess();
 #ifdef SWIPEBRAWL_HAS_WINDOW
   return runSwipeBrawl(argc, argv, runWindow, std::cout, std::cerr);
 #else

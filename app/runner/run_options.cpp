@@ -55,6 +55,7 @@ const std::map<std::string_view, bool RunOptions::*>& flags() {
   static const std::map<std::string_view, bool RunOptions::*> table{
       {"--headless", &RunOptions::headless}, {"--autoplay", &RunOptions::autoplay},
       {"--state", &RunOptions::state},       {"--help", &RunOptions::help},
+      {"--frame-report", &RunOptions::frameReport},
       {"-h", &RunOptions::help},
   };
   return table;
@@ -210,6 +211,9 @@ frames at a fixed frame time as fast as the machine allows.
   --script FILE         timed commands, one a line (see below)
   --autoplay            a bot plays the fights
   --state               print the final state as JSON on stdout
+  --frame-report        at exit, print one line of JSON on stdout: frames,
+                        longestFrameMs, medianFrameMs (wall clock, each
+                        frame's work; headless runs)
   --screenshot FILE     save a picture of the window (window only)
   --at S                ... at S seconds of loop time (default: at the end)
   --record FILE         save what drives the run (start, time steps, every

@@ -26,6 +26,7 @@ struct RunOptions {
   std::string script;
   bool autoplay = false;
   bool state = false;
+  bool frameReport = false;  // print how long the frames took, at exit
   bool help = false;
   std::string screenshot;
   std::optional<double> screenshotAt;

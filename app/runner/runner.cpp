@@ -1,19 +1,27 @@
 #include "app/runner/runner.h"
 
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <ostream>
 
+#include "app/runner/frame_report.h"
 #include "app/runner/usage_error.h"
 
 void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup& setup) {
   if (!options.seconds && !options.frames) options.seconds = defaultHeadlessSeconds;
   GameSession session(options, nullptr, setup);
   session.setStateOutput(out);
-  while (!session.finished()) session.frame(options.dt);
+  FrameReport report;
+  while (!session.finished()) {
+    const auto start = std::chrono::steady_clock::now();
+    session.frame(options.dt);
+    report.add(std::chrono::steady_clock::now() - start);
+  }
   if (!options.record.empty()) session.saveRecording(options.record);
   if (options.state) out << session.state().dump() << std::endl;
   session.saveBeforeExit(std::cerr);
+  if (options.frameReport) out << report.json() << std::endl;
 }
 
 int runSwipeBrawl(int argc, const char* const* argv, WindowRunner window, std::ostream& out, std::ostream& err) {

@@ -25,9 +25,12 @@ constexpr const char* kCreateTable =
     " OR typeof(value) = 'text')"
     ") WITHOUT ROWID";
 
-// Waits out another program finishing a write instead of failing. Short, as
-// the game keeps a refused write and tries it again later without stopping.
-constexpr int kBusyTimeoutMs = 250;
+// Opening waits out another program finishing a write instead of failing.
+// Once the game plays, a write waits no longer than a small part of a
+// frame: a refused write is kept and tried again later, so a program holding
+// the file for seconds never holds up a frame.
+constexpr int kOpenBusyTimeoutMs = 250;
+constexpr int kPlayBusyTimeoutMs = 4;
 
 std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
@@ -204,6 +207,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const fs::path& file, std
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   configure(db.get(), path);
+  sqlite3_busy_timeout(db.get(), kPlayBusyTimeoutMs);
   return std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(std::move(path), std::move(lock), std::move(db)));
 }
 
@@ -219,7 +223,7 @@ SqlitePrefStore::Db SqlitePrefStore::openFile(const fs::path& file) {
   // with effects beyond the store.
   sqlite3_exec(db.get(), "PRAGMA trusted_schema = OFF", nullptr, nullptr, nullptr);
   sqlite3_extended_result_codes(db.get(), 1);
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
   return db;
 }
 

@@ -102,3 +102,22 @@ TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameFight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, AFrameReportCountsEveryFrameAfterTheState) {
+  const Outcome o = run({"--headless", "--frames", "7", "--state", "--frame-report", "--prefs", ":memory:"});
+  ASSERT_EQ(o.code, 0) << o.err;
+  std::istringstream lines(o.out);
+  std::string state, report, more;
+  std::getline(lines, state);
+  std::getline(lines, report);
+  EXPECT_FALSE(std::getline(lines, more)) << "one line each";
+  EXPECT_TRUE(nlohmann::json::parse(state).contains("prefs"));
+  const nlohmann::json r = nlohmann::json::parse(report);
+  EXPECT_EQ(r["frames"], 7);
+  EXPECT_GE(r["longestFrameMs"].get<double>(), r["medianFrameMs"].get<double>());
+  EXPECT_GT(r["medianFrameMs"].get<double>(), 0.0);
+}
+
+}  // namespace
