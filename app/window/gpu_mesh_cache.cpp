@@ -76,6 +76,7 @@ const GpuMeshCache::Buffers& GpuMeshCache::get(const std::shared_ptr<const eng::
   attribute(2, 2, offsetof(Vertex, uv));
   glBindVertexArray(0);
   b.indexCount = static_cast<GLsizei>(indices.size());
+  b.bounds = eng::boundingSphere(*mesh);
   return entries_.emplace(mesh.get(), Entry{mesh, b}).first->second.buffers;
 }
 

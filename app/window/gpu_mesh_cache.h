@@ -17,6 +17,7 @@ class GpuMeshCache {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    eng::BoundingSphere bounds;  // in the mesh's own space
   };
 
   GpuMeshCache() = default;

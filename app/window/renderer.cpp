@@ -39,6 +39,10 @@ void Renderer::draw(eng::Engine& engine, int width, int height) {
   }
 }
 
+const DrawCounts& Renderer::drawn() const { return scene_->drawn(); }
+
+const DrawCounts& Renderer::inScene() const { return scene_->inScene(); }
+
 std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

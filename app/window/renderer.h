@@ -8,6 +8,7 @@ namespace eng {
 class Engine;
 }
 
+struct DrawCounts;
 class GpuMeshCache;
 class GpuTextureCache;
 class QuadBatch;
@@ -28,6 +29,9 @@ class Renderer {
   ~Renderer();
 
   void draw(eng::Engine& engine, int width, int height);
+  // The last frame's world meshes: those drawn, and all that the scene holds.
+  const DrawCounts& drawn() const;
+  const DrawCounts& inScene() const;
   // The drawn frame as RGB rows, top row first.
   std::vector<std::uint8_t> readPixels(int width, int height) const;
 

@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/window/gpu_mesh_cache.h"
 #include "app/window/gpu_texture_cache.h"
 #include "app/window/quad_batch.h"
 #include "app/window/render_samplers.h"
@@ -14,7 +13,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/look/camera.h"
 #include "engine/look/light.h"
 #include "engine/look/mesh_filter.h"
 #include "engine/look/mesh_renderer.h"
@@ -106,6 +104,8 @@ ScenePass::ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures, TextCache&
 }
 
 void ScenePass::draw(eng::Engine& engine, int width, int height) {
+  drawn_ = {};
+  inScene_ = {};
   const eng::Camera* camera = eng::Camera::main();
   const glm::vec4 sky = camera ? camera->backgroundColor : glm::vec4(0.08f, 0.09f, 0.12f, 1.0f);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -119,12 +119,18 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   gather(engine.activeScene());
   gather(engine.persistentScene());
 
-  const View view = viewOf(*camera, static_cast<float>(width) / static_cast<float>(height));
-  // Near to far for solid things, so hidden pixels are skipped early; far to
-  // near for see-through ones, so they blend over what is behind them.
-  for (std::vector<Item>* items : {&opaque_, &transparent_})
-    for (Item& item : *items) item.depth = (view.view * glm::vec4(item.filter->transform().position(), 1.0f)).z;
-  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  const View view = viewOf(*camera, aspect);
+  const eng::Camera::Sight sight = camera->sight(aspect);
+  keepSeen(opaque_, sight, view);
+  keepSeen(transparent_, sight, view);
+  numberMaterials(opaque_);
+  // Solid things by material, near to far within one, so hidden pixels are
+  // still mostly skipped early; far to near for see-through ones, so they
+  // blend over what is behind them.
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    return a.materialOrder != b.materialOrder ? a.materialOrder < b.materialOrder : a.depth < b.depth;
+  });
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
@@ -139,10 +145,10 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   setLights(view);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& item : opaque_) drawMesh(item);
+  drawMeshes(opaque_);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (const Item& item : transparent_) drawMesh(item);
+  drawMeshes(transparent_);
   glDisable(GL_CULL_FACE);
   // Floating texts stand in front of everything: a score must not hide
   // inside the fighter it rises from.
@@ -167,8 +173,11 @@ void ScenePass::gatherObject(const eng::GameObject& object) {
     else if (auto* l = dynamic_cast<const eng::Light*>(c.get()); l && lights_.size() < kMaxLights) lights_.push_back(l);
   }
   if (filter && renderer && filter->mesh && !filter->mesh->indices.empty()) {
-    const Item item{filter, renderer, 0.0f};
-    (materialOf(*renderer).transparent() ? transparent_ : opaque_).push_back(item);
+    const eng::Material& material = materialOf(*renderer);
+    // A faded-out object has nothing to show.
+    if (!material.transparent() || material.color.a > 0.0f) {
+      (material.transparent() ? transparent_ : opaque_).push_back({filter, renderer, &material, nullptr, 0, 0.0f});
+    }
   }
   for (const auto& child : object.children()) gatherObject(*child);
 }
@@ -215,17 +224,62 @@ void ScenePass::setLights(const View& view) {
   GlShader::set(at_.viewProjection, view.viewProjection);
 }
 
-void ScenePass::drawMesh(const Item& item) {
-  const eng::Material& material = materialOf(*item.renderer);
-  if (material.transparent() && material.color.a <= 0.0f) return;
-  const GpuMeshCache::Buffers& buffers = meshes_.get(item.filter->mesh);
-  if (buffers.indexCount == 0) return;
-  const glm::mat4& model = item.filter->transform().localToWorld();
-  GlShader::set(at_.model, model);
-  const glm::mat3 linear(model);
-  GlShader::set(at_.normalMatrix, glm::transpose(glm::inverse(linear)));
-  // A mirrored object (a negative scale) turns its faces inside out.
-  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+// Drops the meshes the camera cannot see, counting what the scene holds and
+// what is left to draw, and notes how far ahead each one is.
+void ScenePass::keepSeen(std::vector<Item>& items, const eng::Camera::Sight& sight, const View& view) {
+  std::erase_if(items, [&](Item& item) {
+    item.buffers = &meshes_.get(item.filter->mesh);
+    if (item.buffers->indexCount == 0) return true;
+    const long long triangles = item.buffers->indexCount / 3;
+    ++inScene_.drawCalls;
+    inScene_.triangles += triangles;
+    const glm::mat4& model = item.filter->transform().localToWorld();
+    const eng::BoundingSphere sphere = item.buffers->bounds.placed(model);
+    if (!sight.sees(sphere.center, sphere.radius)) return true;
+    ++drawn_.drawCalls;
+    drawn_.triangles += triangles;
+    item.depth = (view.view * model[3]).z;
+    return false;
+  });
+}
+
+// Each material gets the place in the scene of the first mesh that wears it,
+// so the drawing order is the same from run to run.
+void ScenePass::numberMaterials(std::vector<Item>& items) {
+  byMaterial_.clear();
+  for (std::size_t i = 0; i < items.size(); ++i) byMaterial_.emplace_back(items[i].material, static_cast<int>(i));
+  std::sort(byMaterial_.begin(), byMaterial_.end());
+  int order = 0;
+  for (std::size_t i = 0; i < byMaterial_.size(); ++i) {
+    if (i == 0 || byMaterial_[i].first != byMaterial_[i - 1].first) order = byMaterial_[i].second;
+    items[static_cast<std::size_t>(byMaterial_[i].second)].materialOrder = order;
+  }
+}
+
+void ScenePass::drawMeshes(const std::vector<Item>& items) {
+  const eng::Material* current = nullptr;
+  GLuint boundMesh = 0;
+  for (const Item& item : items) {
+    if (item.material != current) {
+      current = item.material;
+      useMaterial(*current);
+    }
+    if (item.buffers->vertexArray != boundMesh) {
+      boundMesh = item.buffers->vertexArray;
+      glBindVertexArray(boundMesh);
+    }
+    const glm::mat4& model = item.filter->transform().localToWorld();
+    GlShader::set(at_.model, model);
+    const glm::mat3 linear(model);
+    GlShader::set(at_.normalMatrix, glm::transpose(glm::inverse(linear)));
+    // A mirrored object (a negative scale) turns its faces inside out.
+    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+  glBindVertexArray(0);
+}
+
+void ScenePass::useMaterial(const eng::Material& material) {
   GlShader::set(at_.color, material.color);
   GlShader::set(at_.textureScale, material.textureScale);
   GlShader::set(at_.lit, material.unlit() ? 0.0f : 1.0f);
@@ -234,9 +288,6 @@ void ScenePass::drawMesh(const Item& item) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, textures_.get(material.mainTexture));
   glBindSampler(0, samplers_.surface());
-  glBindVertexArray(buffers.vertexArray);
-  glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
 }
 
 void ScenePass::drawTexts(const View& view) {

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "app/window/frame_stats.h"
 #include "app/window/gl_shader.h"
+#include "app/window/gpu_mesh_cache.h"
+#include "engine/look/camera.h"
 
 namespace eng {
-class Camera;
 class Engine;
 class GameObject;
 class Light;
+struct Material;
 class MeshFilter;
 class MeshRenderer;
 class Scene;
 class TextMesh;
 }  // namespace eng
 
-class GpuMeshCache;
 class GpuTextureCache;
 class QuadBatch;
 class RenderSamplers;
@@ -26,19 +29,28 @@ class TextCache;
 // The 3D world as the main camera sees it: opaque meshes first, then the
 // transparent ones (fading enemies, effects) from far to near, then the 3D
 // texts facing the camera. Lit by the scene's directional lights, or by a
-// default sun when the scene has none.
+// default sun when the scene has none. A mesh whose bounding sphere lies
+// outside the camera's view is not drawn; opaque meshes that share a
+// material are drawn one after another, so its colour, texture and blending
+// are set once for all of them.
 class ScenePass {
  public:
   ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures, TextCache& texts, QuadBatch& batch,
             const RenderSamplers& samplers);
 
   void draw(eng::Engine& engine, int width, int height);
+  // The last frame's meshes: those drawn, and all that the scene holds.
+  const DrawCounts& drawn() const { return drawn_; }
+  const DrawCounts& inScene() const { return inScene_; }
 
  private:
   struct Item {
     const eng::MeshFilter* filter;
     const eng::MeshRenderer* renderer;
-    float depth;
+    const eng::Material* material = nullptr;
+    const GpuMeshCache::Buffers* buffers = nullptr;
+    int materialOrder = 0;  // materials numbered as first met in the scene
+    float depth = 0.0f;
   };
   struct View {
     glm::mat4 viewProjection;
@@ -52,7 +64,10 @@ class ScenePass {
   void gatherObject(const eng::GameObject& object);
   static View viewOf(const eng::Camera& camera, float aspect);
   void setLights(const View& view);
-  void drawMesh(const Item& item);
+  void keepSeen(std::vector<Item>& items, const eng::Camera::Sight& sight, const View& view);
+  void numberMaterials(std::vector<Item>& items);
+  void drawMeshes(const std::vector<Item>& items);
+  void useMaterial(const eng::Material& material);
   void drawTexts(const View& view);
 
   GpuMeshCache& meshes_;
@@ -70,4 +85,7 @@ class ScenePass {
   std::vector<Item> transparent_;
   std::vector<const eng::TextMesh*> texts3d_;
   std::vector<const eng::Light*> lights_;
+  std::vector<std::pair<const eng::Material*, int>> byMaterial_;
+  DrawCounts drawn_;
+  DrawCounts inScene_;
 };

@@ -175,7 +175,7 @@ void WindowApp::frame() {
     window_->setIcon(*art::coin()->texture, {1.0f, 0.8f, 0.15f, 1.0f});
   }
   firstShown_ = true;
-  stats_->frameDrawn();
+  stats_->frameDrawn(renderer_->drawn(), renderer_->inScene());
   pacer_->waitForNextFrame();
 }
 

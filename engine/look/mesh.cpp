@@ -1,10 +1,32 @@
 #include "engine/look/mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
 namespace eng {
+
+BoundingSphere BoundingSphere::placed(const glm::mat4& model) const {
+  const float stretch = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+  return {glm::vec3(model * glm::vec4(center, 1.0f)), radius * stretch};
+}
+
+BoundingSphere boundingSphere(const Mesh& mesh) {
+  if (mesh.positions.empty()) return {};
+  glm::vec3 low = mesh.positions.front();
+  glm::vec3 high = low;
+  for (glm::vec3 p : mesh.positions) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  BoundingSphere s{(low + high) * 0.5f, 0.0f};
+  float farthest = 0.0f;
+  for (glm::vec3 p : mesh.positions) farthest = std::max(farthest, glm::dot(p - s.center, p - s.center));
+  s.radius = std::sqrt(farthest);
+  return s;
+}
 
 namespace {
 

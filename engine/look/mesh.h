@@ -19,6 +19,20 @@ struct Mesh {
   std::vector<std::uint32_t> indices;
 };
 
+// A sphere holding every vertex: what a renderer tests against the camera's
+// view before it draws the mesh.
+struct BoundingSphere {
+  glm::vec3 center{0.0f};
+  float radius = 0.0f;
+
+  // The sphere around the mesh once `model` places it in the world; a scaled
+  // object's sphere grows by its largest scale.
+  BoundingSphere placed(const glm::mat4& model) const;
+};
+
+// Centred on the box around the vertices, so long thin parts get a tight sphere.
+BoundingSphere boundingSphere(const Mesh& mesh);
+
 enum class Primitive { cube, sphere, capsule, cylinder, plane, quad };
 
 // Shared unit-sized primitives (cube and sphere of size 1, capsule of height 2
