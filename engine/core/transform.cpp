@@ -9,6 +9,8 @@ namespace eng {
 
 namespace {
 
+std::uint64_t lastBuild = 0;
+
 glm::quat parentRotation(const Transform& t) {
   return t.parent() ? t.parent()->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
@@ -53,7 +55,7 @@ Transform& Transform::root() {
 
 void Transform::setLocalRotation(glm::quat q) {
   localRotation_ = glm::normalize(q);
-  markDirty();
+  moved_ = true;
 }
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
@@ -62,7 +64,7 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFr
 
 void Transform::setLocalScale(glm::vec3 s) {
   localScale_ = s;
-  markDirty();
+  moved_ = true;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
@@ -86,14 +88,18 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 const glm::mat4& Transform::localToWorld() const {
-  if (!dirty_) return world_;
+  const Transform* par = parent();
+  const glm::mat4* above = par ? &par->localToWorld() : nullptr;
+  const std::uint64_t on = par ? par->built_ : 0;
+  if (!moved_ && builtOn_ == on) return world_;
   // Rotation columns scaled, then the translation: one matrix, no products.
   const glm::mat3 r = glm::mat3_cast(localRotation_);
   glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
                   glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
-  Transform* par = parent();
-  world_ = par ? par->localToWorld() * local : local;
-  dirty_ = false;
+  world_ = above ? *above * local : local;
+  moved_ = false;
+  builtOn_ = on;
+  built_ = ++lastBuild;
   return world_;
 }
 
@@ -115,14 +121,6 @@ void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
   } else {
     setRotation(delta * rotation());
   }
-}
-
-void Transform::markDirty() {
-  // Invariant: a dirty transform has only dirty descendants, so the walk
-  // stops at the first transform that is already dirty.
-  if (dirty_) return;
-  dirty_ = true;
-  for (const auto& child : owner_->children()) child->transform().markDirty();
 }
 
 }  // namespace eng

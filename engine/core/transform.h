@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,7 +14,9 @@ enum class Space { self, world };
 // Position, rotation and scale of a scene object relative to its parent.
 // Euler angles are in degrees and apply about z, then x, then y, so y is the
 // yaw; read back they lie in [0, 360). The world matrix is cached and
-// recomputed only when this object or an ancestor moved.
+// rebuilt when it is read after this object or an ancestor moved: a move
+// costs the same however many objects hang below, and a rig nobody looks at
+// costs nothing.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -26,8 +30,7 @@ class Transform {
   glm::vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(glm::vec3 p) {
     localPosition_ = p;
-    // Tweens move many objects a frame; most are dirty already.
-    if (!dirty_) markDirty();
+    moved_ = true;
   }
   glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(glm::quat q);
@@ -37,7 +40,7 @@ class Transform {
   void setUnitLocalRotation(glm::quat q) {
     if (q == localRotation_) return;
     localRotation_ = q;
-    if (!dirty_) markDirty();
+    moved_ = true;
   }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
@@ -63,15 +66,19 @@ class Transform {
   void rotate(glm::vec3 eulerDegrees, Space space = Space::self);
 
   // Called by the hierarchy when the parent changes.
-  void markDirty();
+  void markDirty() { moved_ = true; }
 
  private:
   GameObject* owner_;
   // What a tween writes each frame, side by side in one cache line.
   glm::vec3 localPosition_{0.0f};
-  mutable bool dirty_ = true;
+  mutable bool moved_ = true;  // the local values changed since the world matrix was built
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // Each build of a world matrix takes a new stamp, so a child sees that
+  // its parent's matrix is not the one its own was built from.
+  mutable std::uint64_t built_ = 0;
+  mutable std::uint64_t builtOn_ = 0;  // the parent's stamp then
   mutable glm::mat4 world_{1.0f};
 };
 

@@ -65,4 +65,30 @@ TEST(Transform, ReparentingKeepsOrDropsTheWorldPose) {
   expectNear(kept.transform().position(), {-4, 2, 3});
 }
 
+// A grandchild read before, between and after moves of the objects above
+// it: in whatever order the chain is read, each read sees the latest poses.
+TEST(Transform, CachedWorldPosesFollowEveryMoveAbove) {
+  eng::Engine engine;
+  eng::GameObject& root = eng::activeScene().createObject("root");
+  eng::GameObject& arm = eng::activeScene().createObject("arm", &root);
+  eng::GameObject& hand = eng::activeScene().createObject("hand", &arm);
+  eng::GameObject& other = eng::activeScene().createObject("other");
+  arm.transform().setLocalPosition({1, 0, 0});
+  hand.transform().setLocalPosition({0, 1, 0});
+  other.transform().setLocalPosition({0, 5, 0});
+  expectNear(hand.transform().position(), {1, 1, 0});
+  root.transform().setLocalPosition({10, 0, 0});
+  expectNear(arm.transform().position(), {11, 0, 0});  // the arm rebuilt first
+  expectNear(hand.transform().position(), {11, 1, 0});
+  root.transform().setLocalPosition({20, 0, 0});
+  root.transform().setLocalScale({2, 2, 2});
+  expectNear(hand.transform().position(), {22, 2, 0});  // read from below
+  expectNear(arm.transform().position(), {22, 0, 0});
+  hand.setParent(&other, false);
+  expectNear(hand.transform().position(), {0, 6, 0});
+  root.transform().setLocalPosition({30, 0, 0});
+  other.transform().setLocalEulerAngles({0, 0, 90});
+  expectNear(hand.transform().position(), {-1, 5, 0});
+}
+
 }  // namespace
