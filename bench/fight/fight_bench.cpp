@@ -110,6 +110,7 @@ BENCHMARK(crowdedLevel)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(5000)
     ->Iterations(600)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
