@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/event_system.h"
 
 namespace eng {
 
@@ -40,11 +41,13 @@ void addObjects(const GameObject& o, nlohmann::json& out) {
   const glm::vec3 p = o.transform().position();
   nlohmann::json components = nlohmann::json::array();
   for (const auto& c : o.components()) components.push_back(componentJson(*c));
-  out.push_back({{"path", o.path()},
-                 {"active", o.activeInHierarchy()},
-                 {"tag", o.tag()},
-                 {"position", {p.x, p.y, p.z}},
-                 {"components", std::move(components)}});
+  nlohmann::json entry = {{"path", o.path()},
+                          {"active", o.activeInHierarchy()},
+                          {"tag", o.tag()},
+                          {"position", {p.x, p.y, p.z}},
+                          {"components", std::move(components)}};
+  if (const std::optional<glm::vec4> r = screenRectOf(o)) entry["rect"] = {r->x, r->y, r->z, r->w};
+  out.push_back(std::move(entry));
   for (const auto& child : o.children()) addObjects(*child, out);
 }
 

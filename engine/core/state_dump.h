@@ -12,7 +12,9 @@ class Engine;
 //   audio   every sound started, in order (source, clip, oneShot, gameTime),
 //   objects the active scene's objects, then the kept ones, depth first, each
 //           with path, active (in the hierarchy), tag, world position and its
-//           components (type, enabled and what the component describes).
+//           components (type, enabled and what the component describes);
+//           a UI object also gives its screen rectangle, rect [x, y, w, h] in
+//           pixels from the bottom left, as laid out this frame.
 nlohmann::json stateDump(Engine& engine);
 
 }  // namespace eng

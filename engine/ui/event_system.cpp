@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -176,6 +177,24 @@ glm::vec2 screenPointOf(const GameObject& object) {
   const glm::vec4 local(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0.0f, 1.0f);
   const glm::vec4 centre = object.transform().localToWorld() * local;
   return glm::vec2(centre) * canvas->scaleFactor();
+}
+
+std::optional<glm::vec4> screenRectOf(const GameObject& object) {
+  const RectTransform* rt = object.getComponent<RectTransform>();
+  const Canvas* canvas = rootCanvasOf(object);
+  if (!rt || !canvas) return std::nullopt;
+  const glm::vec4 r = rt->rect();
+  const glm::mat4& m = object.transform().localToWorld();
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y), glm::vec2(r.x, r.y + r.w),
+                                 glm::vec2(r.x + r.z, r.y + r.w)}) {
+    const glm::vec2 at(m * glm::vec4(corner, 0.0f, 1.0f));
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  const float scale = canvas->scaleFactor();
+  return glm::vec4(low * scale, (high - low) * scale);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -62,5 +63,10 @@ class EventSystem {
 // The pixel position of the centre of a UI object's rectangle; throws
 // std::invalid_argument for an object without a rectangle on a canvas.
 glm::vec2 screenPointOf(const GameObject& object);
+// Where a UI object's rectangle lies on the screen as laid out now, in pixels
+// from the bottom left: (x, y, width, height) of the box around it as drawn
+// (rotated or scaled elements included); empty for an object that is not a
+// UI element on a canvas.
+std::optional<glm::vec4> screenRectOf(const GameObject& object);
 
 }  // namespace eng

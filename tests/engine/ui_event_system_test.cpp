@@ -215,4 +215,19 @@ TEST_F(EventSystemTest, ScreenPointOfIsTheCentreInPixelsAndATapThereClicks) {
   EXPECT_THROW(eng::screenPointOf(counterObject), std::invalid_argument);
 }
 
+TEST_F(EventSystemTest, ScreenRectIsTheBoxAsDrawnInPixels) {
+  engine.input().setScreenSize(2560, 1440);  // two pixels per canvas unit
+  frame();
+  GameObject& flat = image(canvas, "Flat", {100, 100}, {200, 50}).gameObject();
+  GameObject& turned = image(canvas, "Turned", {400, 100}, {200, 50}).gameObject();
+  turned.transform().setLocalEulerAngles({0, 0, 90});  // about its lower-left corner
+  EXPECT_EQ(eng::screenRectOf(flat), glm::vec4(200, 200, 400, 100));
+  const glm::vec4 r = *eng::screenRectOf(turned);
+  EXPECT_NEAR(r.x, 700, 1e-3);
+  EXPECT_NEAR(r.y, 200, 1e-3);
+  EXPECT_NEAR(r.z, 100, 1e-3);
+  EXPECT_NEAR(r.w, 400, 1e-3);
+  EXPECT_FALSE(eng::screenRectOf(counterObject));
+}
+
 }  // namespace
