@@ -241,6 +241,31 @@ Json parseWhole(const std::string& text, const Reader& r) {
   }
 }
 
+void checkMark(const Json& body, const Reader& r) {
+  if (!body.is_object() || !body.contains("recording") || body["recording"] != mark)
+    r.fail("not a Swipe Brawl recording");
+  const int version = r.get<int>(body, "format");
+  if (version != format)
+    r.fail("a recording of format " + std::to_string(version) + "; this build plays format " + std::to_string(format));
+}
+
+Recording readHeader(const Json& body, const Reader& r) {
+  Recording rec;
+  rec.start = readStart(r.field(body, "start"), r);
+  for (const Json& e : r.get<std::vector<Json>>(body, "store")) {
+    if (!e.is_array() || e.size() != 2 || !e[0].is_string() || !(e[1].is_string() || e[1].is_number_integer()))
+      r.fail("damaged recording: a \"store\" entry is not [KEY, VALUE]");
+    eng::PrefEntry entry{e[0].get<std::string>(), 0};
+    if (e[1].is_string()) entry.value = e[1].get<std::string>();
+    else if (e[1].is_number_unsigned() ? e[1].get<std::uint64_t>() > INT_MAX
+                                       : e[1].get<std::int64_t>() < INT_MIN || e[1].get<std::int64_t>() > INT_MAX)
+      r.fail("damaged recording: a \"store\" value is out of the stored range");
+    else entry.value = e[1].get<int>();
+    rec.store.push_back(std::move(entry));
+  }
+  return rec;
+}
+
 }  // namespace
 
 long long Recording::frames() const {
@@ -281,31 +306,21 @@ void Recording::save(const std::string& path) const {
   if (!out) throw std::runtime_error(path + ": cannot write the recording");
 }
 
+Recording Recording::fromHeader(const nlohmann::ordered_json& header, const std::string& source) {
+  const Reader r(source);
+  checkMark(header, r);
+  return readHeader(header, r);
+}
+
 Recording Recording::load(const std::string& path) {
   const Reader r(path);
   Json body = parseWhole(readWhole(path, r), r);
-  if (!body.is_object() || !body.contains("recording") || body["recording"] != mark)
-    r.fail("not a Swipe Brawl recording");
-  const int version = r.get<int>(body, "format");
-  if (version != format)
-    r.fail("a recording of format " + std::to_string(version) + "; this build plays format " + std::to_string(format));
+  checkMark(body, r);
   const std::string sum = r.get<std::string>(body, "checksum");
   body.erase("checksum");
   if (sum != checksum(body)) r.fail("the recording is damaged (its checksum does not match)");
 
-  Recording rec;
-  rec.start = readStart(r.field(body, "start"), r);
-  for (const Json& e : r.get<std::vector<Json>>(body, "store")) {
-    if (!e.is_array() || e.size() != 2 || !e[0].is_string() || !(e[1].is_string() || e[1].is_number_integer()))
-      r.fail("damaged recording: a \"store\" entry is not [KEY, VALUE]");
-    eng::PrefEntry entry{e[0].get<std::string>(), 0};
-    if (e[1].is_string()) entry.value = e[1].get<std::string>();
-    else if (e[1].is_number_unsigned() ? e[1].get<std::uint64_t>() > INT_MAX
-                                       : e[1].get<std::int64_t>() < INT_MIN || e[1].get<std::int64_t>() > INT_MAX)
-      r.fail("damaged recording: a \"store\" value is out of the stored range");
-    else entry.value = e[1].get<int>();
-    rec.store.push_back(std::move(entry));
-  }
+  Recording rec = readHeader(body, r);
   const long long frames = r.get<long long>(body, "frames");
   if (frames < 0) r.fail("damaged recording: \"frames\" is negative");
   if (frames > mostRunFrames)

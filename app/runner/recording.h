@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/runner/run_options.h"
 #include "engine/input/input_event.h"
 #include "engine/prefs/pref_store.h"
@@ -38,4 +40,8 @@ struct Recording {
   // another format, is cut short or damaged throws std::runtime_error
   // "PATH: what is wrong".
   static Recording load(const std::string& path);
+  // The opening of a recording up to its store ("recording", "format",
+  // "start", "store"), as a racer sends it to the race server; no steps or
+  // events. Throws std::runtime_error "SOURCE: what is wrong".
+  static Recording fromHeader(const nlohmann::ordered_json& header, const std::string& source);
 };
