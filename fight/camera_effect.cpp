@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/math/mathf.h"
+#include "engine/math/portable_math.h"
 
 CameraEffect* CameraEffect::_instance = nullptr;
 
@@ -26,7 +27,7 @@ void CameraEffect::lateUpdate() {
   const float dt = eng::time().deltaTime();
   if (speedOfCamMovement < 1.0f) speedOfCamMovement += 0.5f * dt;
   const glm::vec3 followed = target->transform().position();
-  const glm::quat roll = glm::angleAxis(glm::radians(rotZVal), glm::vec3{0.0f, 0.0f, 1.0f});
+  const glm::quat roll = eng::angleAxis(glm::radians(rotZVal), glm::vec3{0.0f, 0.0f, 1.0f});
   const glm::vec3 desired = followed + roll * glm::vec3{0.0f, yOffset, -distance};
   eng::Transform& t = transform();
   t.setPosition(eng::lerp(t.position(), desired, eng::clamp01(dt * speedOfCamMovement)));

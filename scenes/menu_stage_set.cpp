@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/look/camera.h"
 #include "engine/look/light.h"
+#include "engine/math/portable_math.h"
 #include "fight/enemy_enums.h"
 #include "menus/menu_manager.h"
 #include "menus/menu_unlock_element_check.h"
@@ -42,7 +43,7 @@ glm::vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
 glm::vec3 forwardOf(float yaw) {
   const float r = glm::radians(yaw);
-  return {std::sin(r), 0.0f, std::cos(r)};
+  return {eng::sin(r), 0.0f, eng::cos(r)};
 }
 
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/transform.h"
+#include "engine/math/portable_math.h"
 
 namespace eng {
 
@@ -29,8 +30,8 @@ void addRotation(AnimationClip::Curve& curve, glm::quat q) {
   if (!curve.rotations.empty()) {
     const glm::quat& previous = curve.rotations.back();
     if (glm::dot(previous, q) < 0.0f) q = -q;
-    const float angle = std::acos(std::min(1.0f, glm::dot(previous, q)));
-    curve.arcs.emplace_back(angle, angle > 1e-4f ? 1.0f / std::sin(angle) : 0.0f);
+    const float angle = eng::acos(std::min(1.0f, glm::dot(previous, q)));
+    curve.arcs.emplace_back(angle, angle > 1e-4f ? 1.0f / eng::sin(angle) : 0.0f);
   }
   curve.rotations.push_back(q);
 }
@@ -102,7 +103,7 @@ glm::quat AnimationClip::sampleRotation(std::size_t curve, Place at) const {
   const glm::vec2 arc = c.arcs[at.key];
   const float blend = at.blend;
   if (arc.y == 0.0f) return glm::normalize(a * (1.0f - blend) + b * blend);
-  return a * (std::sin((1.0f - blend) * arc.x) * arc.y) + b * (std::sin(blend * arc.x) * arc.y);
+  return a * (eng::sin((1.0f - blend) * arc.x) * arc.y) + b * (eng::sin(blend * arc.x) * arc.y);
 }
 
 }  // namespace eng

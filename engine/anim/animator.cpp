@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/look/camera.h"
+#include "engine/math/portable_math.h"
 
 namespace eng {
 
@@ -417,7 +418,7 @@ void Animator::pose() {
       case AnimatedProperty::localEulerAngles: {
         // Samples and their slerp are of unit length already.
         const glm::quat q = clip.sampleRotation(k, place);
-        t.setUnitLocalRotation(blending_ ? glm::slerp(unpacked(held), q, weight) : q);
+        t.setUnitLocalRotation(blending_ ? eng::slerp(unpacked(held), q, weight) : q);
         break;
       }
       case AnimatedProperty::localScale: {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
+#include "engine/math/portable_math.h"
 
 namespace eng {
 
@@ -19,9 +20,9 @@ glm::quat parentRotation(const Transform& t) {
 
 glm::quat quatFromEuler(glm::vec3 d) {
   glm::vec3 r = glm::radians(d);
-  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  glm::quat qx = eng::angleAxis(r.x, glm::vec3(1, 0, 0));
+  glm::quat qy = eng::angleAxis(r.y, glm::vec3(0, 1, 0));
+  glm::quat qz = eng::angleAxis(r.z, glm::vec3(0, 0, 1));
   return qy * qx * qz;
 }
 
@@ -29,14 +30,14 @@ glm::vec3 eulerFromQuat(glm::quat q) {
   glm::mat3 m = glm::mat3_cast(glm::normalize(q));
   // glm is column-major: m[col][row]. For R = Ry * Rx * Rz, R(1,2) = -sin(x).
   float r12 = m[2][1];
-  float x = std::asin(glm::clamp(-r12, -1.0f, 1.0f));
+  float x = eng::asin(glm::clamp(-r12, -1.0f, 1.0f));
   float y = 0.0f;
   float z = 0.0f;
   if (std::abs(r12) < 0.99999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
+    y = eng::atan2(m[2][0], m[2][2]);
+    z = eng::atan2(m[0][1], m[1][1]);
   } else {
-    y = std::atan2(-m[0][2], m[0][0]);
+    y = eng::atan2(-m[0][2], m[0][0]);
   }
   glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
   return {repeat(deg.x, 360.0f), repeat(deg.y, 360.0f), repeat(deg.z, 360.0f)};

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/math/portable_math.h"
 
 namespace eng {
 
@@ -41,7 +42,7 @@ Camera::Sight Camera::sight(float aspect) const {
   Sight s;
   s.position = t.position();
   s.toCamera = glm::conjugate(t.rotation());
-  const float up = std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  const float up = eng::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
   s.slope = {up * aspect, up};
   s.norm = 1.0f / glm::sqrt(1.0f + s.slope * s.slope);
   s.nearClip = nearClip;

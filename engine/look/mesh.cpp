@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/portable_math.h"
+
 namespace eng {
 
 BoundingSphere BoundingSphere::placed(const glm::mat4& model) const {
@@ -68,7 +70,7 @@ Mesh lathe(std::string name, const std::vector<glm::vec2>& profile, int segments
     const glm::vec2 tangent = next - prev;
     for (int s = 0; s <= segments; ++s) {
       const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-      const glm::vec3 dir(std::cos(a), 0.0f, std::sin(a));
+      const glm::vec3 dir(eng::cos(a), 0.0f, eng::sin(a));
       const glm::vec2 p = profile[static_cast<std::size_t>(r)];
       m.positions.push_back(dir * p.x + glm::vec3(0, p.y, 0));
       glm::vec3 n = dir * tangent.y - glm::vec3(0, tangent.x, 0);
@@ -91,7 +93,7 @@ std::vector<glm::vec2> arc(float radius, float centreY, float from, float to, in
   std::vector<glm::vec2> points;
   for (int i = 0; i <= steps; ++i) {
     const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
-    points.emplace_back(radius * std::cos(t), centreY + radius * std::sin(t));
+    points.emplace_back(radius * eng::cos(t), centreY + radius * eng::sin(t));
   }
   return points;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/portable_math.h"
+
 namespace eng {
 
 namespace {
@@ -51,28 +53,28 @@ float inOutBack(float t) {
 
 float inElastic(float t) {
   t -= 1.0f;
-  return -std::exp2(10.0f * t) * std::sin((t - kElasticShift) * kElasticFrequency);
+  return -eng::exp2(10.0f * t) * eng::sin((t - kElasticShift) * kElasticFrequency);
 }
 
 float outElastic(float t) {
-  return std::exp2(-10.0f * t) * std::sin((t - kElasticShift) * kElasticFrequency) + 1.0f;
+  return eng::exp2(-10.0f * t) * eng::sin((t - kElasticShift) * kElasticFrequency) + 1.0f;
 }
 
 float inOutElastic(float t) {
   t = 2.0f * t - 1.0f;
-  const float wave = std::sin((t - kElasticShift) * kElasticFrequency);
-  if (t < 0.0f) return -0.5f * std::exp2(10.0f * t) * wave;
-  return 0.5f * std::exp2(-10.0f * t) * wave + 1.0f;
+  const float wave = eng::sin((t - kElasticShift) * kElasticFrequency);
+  if (t < 0.0f) return -0.5f * eng::exp2(10.0f * t) * wave;
+  return 0.5f * eng::exp2(-10.0f * t) * wave + 1.0f;
 }
 
-float inExpo(float t) { return std::exp2(10.0f * (t - 1.0f)); }
+float inExpo(float t) { return eng::exp2(10.0f * (t - 1.0f)); }
 
-float outExpo(float t) { return 1.0f - std::exp2(-10.0f * t); }
+float outExpo(float t) { return 1.0f - eng::exp2(-10.0f * t); }
 
 float inOutExpo(float t) {
   t *= 2.0f;
-  if (t < 1.0f) return 0.5f * std::exp2(10.0f * (t - 1.0f));
-  return 0.5f * (2.0f - std::exp2(-10.0f * (t - 1.0f)));
+  if (t < 1.0f) return 0.5f * eng::exp2(10.0f * (t - 1.0f));
+  return 0.5f * (2.0f - eng::exp2(-10.0f * (t - 1.0f)));
 }
 
 float inCirc(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
@@ -105,11 +107,11 @@ float inOutPower(float t, int n) {
 }
 
 float spring(float t) {
-  return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) * (1.0f + 1.2f * (1.0f - t));
+  return (eng::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * eng::pow(1.0f - t, 2.2f) + t) * (1.0f + 1.2f * (1.0f - t));
 }
 
 float punch(float t) {
-  return std::exp2(-10.0f * t) * std::sin(t * kElasticFrequency);
+  return eng::exp2(-10.0f * t) * eng::sin(t * kElasticFrequency);
 }
 
 }  // namespace
@@ -133,9 +135,9 @@ float ease(EaseType type, float t) {
     case EaseType::easeInQuint: return t * t * t * t * t;
     case EaseType::easeOutQuint: return outPower(t, 5);
     case EaseType::easeInOutQuint: return inOutPower(t, 5);
-    case EaseType::easeInSine: return 1.0f - std::cos(t * kPi * 0.5f);
-    case EaseType::easeOutSine: return std::sin(t * kPi * 0.5f);
-    case EaseType::easeInOutSine: return 0.5f * (1.0f - std::cos(kPi * t));
+    case EaseType::easeInSine: return 1.0f - eng::cos(t * kPi * 0.5f);
+    case EaseType::easeOutSine: return eng::sin(t * kPi * 0.5f);
+    case EaseType::easeInOutSine: return 0.5f * (1.0f - eng::cos(kPi * t));
     case EaseType::easeInExpo: return inExpo(t);
     case EaseType::easeOutExpo: return outExpo(t);
     case EaseType::easeInOutExpo: return inOutExpo(t);

@@ -1,9 +1,7 @@
 // The runner under node against the native runner: the same options must give
-// the same --state JSON, for fights in every arena and for a walk through the
-// menus. WebAssembly's sin, cos and atan2 come from another maths library
-// than the native build's and may round the last bit of a float differently,
-// so where the texts differ the states must still agree exactly in every
-// name, count, flag and text, and in every number to within float rounding.
+// the same --state JSON, byte for byte, for fights in every arena and for a
+// walk through the menus. The simulation's maths is the game's own, so a race
+// server can replay a browser player's fight to the very same result.
 //   node compare_states.mjs NATIVE_RUNNER NODE_RUNNER_JS SOURCE_DIR
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
@@ -27,12 +25,8 @@ function run(command, args) {
   return execFileSync(command[0], [...command.slice(1), ...common, ...args], { env, encoding: 'utf8', maxBuffer: 1 << 28 });
 }
 
-// The first place where two states differ beyond float rounding, or null.
+// The first place where two states differ, or null.
 function difference(a, b, where = '') {
-  if (typeof a === 'number' && typeof b === 'number') {
-    const close = Math.abs(a - b) <= 1e-5 * Math.max(1, Math.abs(a), Math.abs(b));
-    return close ? null : `${where}: ${a} against ${b}`;
-  }
   if (typeof a !== typeof b || Array.isArray(a) !== Array.isArray(b) || (a === null) !== (b === null))
     return `${where}: ${JSON.stringify(a)} against ${JSON.stringify(b)}`;
   if (a === null || typeof a !== 'object') return a === b ? null : `${where}: ${JSON.stringify(a)} against ${JSON.stringify(b)}`;
@@ -57,11 +51,7 @@ for (const [name, args] of cases) {
   const webLines = web.trim().split('\n');
   let d = nativeLines.length === webLines.length ? null : `${nativeLines.length} state lines against ${webLines.length}`;
   for (let k = 0; !d && k < nativeLines.length; ++k) d = difference(JSON.parse(nativeLines[k]), JSON.parse(webLines[k]), `line ${k + 1}`);
-  if (d) {
-    console.log(`FAIL: ${name}: native and node states differ at ${d}`);
-    failed++;
-  } else {
-    console.log(`pass: ${name}: the same state, numbers within float rounding`);
-  }
+  console.log(`FAIL: ${name}: native and node states differ at ${d || 'the same values written differently'}`);
+  failed++;
 }
 process.exit(failed ? 1 : 0);
