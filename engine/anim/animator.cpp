@@ -30,6 +30,17 @@ bool exitReached(float exit, double from, double to, bool loop) {
   return from < exit || std::floor(to - exit) > std::floor(from - exit);
 }
 
+// The next normalised time, after `to`, at which exitReached can turn true:
+// a clip that has ended stays open, so only its conditions can open it.
+double nextExit(float exit, double to, bool loop) {
+  if (to < exit) return exit;
+  if (!loop) return std::numeric_limits<double>::infinity();
+  return exit + std::floor(to - exit) + 1.0;
+}
+
+// Kept clear of the exact moment, so rounding never skips a frame that opens.
+constexpr double kExitMargin = 1e-6;
+
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -73,12 +84,21 @@ Animator::Value& Animator::writable(int index) {
     values_.clear();
     for (const AnimatorParameter& p : c->parameters()) values_.push_back(initialValue(p));
     valuesFor_ = c;
+    settled_ = false;
   }
   return values_[index];
 }
 
+template <class T>
+void Animator::change(int index, T Value::*field, T value) {
+  T& held = writable(index).*field;
+  if (held == value) return;
+  held = value;
+  settled_ = false;
+}
+
 void Animator::setBool(std::string_view name, bool value) {
-  writable(parameter(name, AnimatorParameterType::boolean)).flag = value;
+  change(parameter(name, AnimatorParameterType::boolean), &Value::flag, value);
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -86,7 +106,7 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-  writable(parameter(name, AnimatorParameterType::integer)).integer = value;
+  change(parameter(name, AnimatorParameterType::integer), &Value::integer, value);
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -94,7 +114,7 @@ int Animator::getInteger(std::string_view name) const {
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-  writable(parameter(name, AnimatorParameterType::floating)).number = value;
+  change(parameter(name, AnimatorParameterType::floating), &Value::number, value);
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -102,11 +122,11 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-  writable(parameter(name, AnimatorParameterType::trigger)).flag = true;
+  change(parameter(name, AnimatorParameterType::trigger), &Value::flag, true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-  writable(parameter(name, AnimatorParameterType::trigger)).flag = false;
+  change(parameter(name, AnimatorParameterType::trigger), &Value::flag, false);
 }
 
 // ---- binding ----
@@ -198,26 +218,36 @@ void Animator::advance(float dt) {
   if (blending_) {
     blendElapsed_ += dt;
     if (blendElapsed_ >= blendDuration_) blending_ = false;
-  } else if (const int t = chooseTransition(previous); t >= 0) {
-    take(t);
+  } else if (!transitionsQuiet()) {
+    if (const int t = chooseTransition(previous); t >= 0) take(t);
   }
   applyPose();
 }
 
-int Animator::chooseTransition(double previousTime) const {
+bool Animator::transitionsQuiet() const { return settled_ && time_ / stateLength() < quietUntil_; }
+
+// When none is open, notes until when none can open with the parameters as
+// they are: a state that plays backwards is looked through every frame.
+int Animator::chooseTransition(double previousTime) {
   const std::vector<AnimatorTransition>& all = bound_->transitions();
   const double length = stateLength();
   const BoundClip* clip = currentClip();
   const bool loop = clip && clip->clip->loop();
+  const double to = time_ / length;
+  double quiet = bound_->states()[state_].speed >= 0.0f ? std::numeric_limits<double>::infinity()
+                                                        : -std::numeric_limits<double>::infinity();
   const Span own = stateTransitions_[state_];
   for (const Span span : {anyTransitions_, own}) {
     for (std::uint32_t k = span.begin; k < span.end; ++k) {
       const AnimatorTransition& t = all[transitionOrder_[k]];
       if (t.from == AnimatorTransition::anyState && t.to == state_ && !t.canTransitionToSelf) continue;
-      if (t.hasExitTime && !exitReached(t.exitTime, previousTime / length, time_ / length, loop)) continue;
+      if (t.hasExitTime) quiet = std::min(quiet, nextExit(t.exitTime, to, loop) - kExitMargin);
+      if (t.hasExitTime && !exitReached(t.exitTime, previousTime / length, to, loop)) continue;
       if (conditionsHold(t)) return transitionOrder_[k];
     }
   }
+  settled_ = true;
+  quietUntil_ = quiet;
   return -1;
 }
 
@@ -263,6 +293,9 @@ void Animator::enter(int state, float blendSeconds) {
   if (posePending_) catchUp();
   ++entries_;
   state_ = state;
+  playingIndex_ = stateClip_[state];
+  playing_ = playingIndex_ < 0 ? BoundClip{nullptr, 0, 0} : clips_[playingIndex_];
+  settled_ = false;
   time_ = 0.0;
   blending_ = blendSeconds > 0.0f;
   blendElapsed_ = 0.0f;
@@ -377,9 +410,9 @@ void Animator::applyPose() {
 
 void Animator::pose() {
   posePending_ = false;
-  const int clipIndex = state_ < 0 ? -1 : stateClip_[state_];
+  const int clipIndex = playingIndex_;
   if (clipIndex < 0) return;
-  const BoundClip& bound = clips_[clipIndex];
+  const BoundClip& bound = playing_;
   if (bonesAt_ != SceneEpoch::now()) {
     resolveBones();
     posedClip_ = -1;
@@ -431,11 +464,7 @@ void Animator::pose() {
   }
 }
 
-const Animator::BoundClip* Animator::currentClip() const {
-  if (state_ < 0) return nullptr;
-  const int clip = stateClip_[state_];
-  return clip < 0 ? nullptr : &clips_[clip];
-}
+const Animator::BoundClip* Animator::currentClip() const { return playing_.clip ? &playing_ : nullptr; }
 
 bool Animator::isFloat(int parameter) const {
   return bound_->parameters()[parameter].type == AnimatorParameterType::floating;

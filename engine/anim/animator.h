@@ -26,7 +26,9 @@ namespace eng {
 // is taken until the fade ends.
 //
 // The animated properties of the bones are the animator's own: a frame whose
-// pose equals the last one leaves them as they are.
+// pose equals the last one leaves them as they are. The transitions are
+// looked through again only once a parameter has changed, the state has
+// changed or an exit time may have passed.
 class Animator : public Behaviour<Animator> {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -92,6 +94,8 @@ class Animator : public Behaviour<Animator> {
   static Value initialValue(const AnimatorParameter& p);
   Value& writable(int index);
   Value read(int index) const;
+  template <class T>
+  void change(int index, T Value::*field, T value);
 
   void bind();
   int bindClip(const AnimationClip& clip);
@@ -99,7 +103,8 @@ class Animator : public Behaviour<Animator> {
   void orderTransitions();
 
   void advance(float dt);
-  int chooseTransition(double previousTime) const;
+  int chooseTransition(double previousTime);
+  bool transitionsQuiet() const;
   bool conditionsHold(const AnimatorTransition& t) const;
   void take(int transition);
   void enter(int state, float blendSeconds);
@@ -142,6 +147,13 @@ class Animator : public Behaviour<Animator> {
   Span anyTransitions_{0, 0};
 
   int state_ = -1;
+  // The current state's clip, bound, and its index into clips_ (or -1).
+  BoundClip playing_{nullptr, 0, 0};
+  int playingIndex_ = -1;
+  // No transition was open at the last look, and none opens before the
+  // normalised time `quietUntil_` while the parameters stay as they are.
+  bool settled_ = false;
+  double quietUntil_ = 0.0;
   double time_ = 0.0;  // clip seconds played in the current state
   std::uint64_t entries_ = 0;
   bool blending_ = false;

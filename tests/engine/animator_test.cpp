@@ -100,6 +100,32 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndATriggerIsSpentByTheOneThatUse
   EXPECT_EQ(a.currentStateName(), "Idle");
 }
 
+// An exit time of a looping state opens once a round: a condition met before
+// it waits for it, one met just after it waits for the next round.
+TEST_F(AnimatorTest, AnExitTimeOpensOnceARoundForAConditionMetBeforeIt) {
+  auto c = std::make_shared<eng::AnimatorController>("Waver");
+  c->addBool("Wave");
+  c->addState("Idle", still("Idle", 1.0f)).addState("Wave", still("Wave", 1.0f));
+  c->addTransition("Idle", "Wave").exitTime(0.5f).when("Wave");
+  c->addTransition("Wave", "Idle").whenFalse("Wave");
+  eng::Animator& a = animate(c);
+  run(6);
+  a.setBool("Wave", true);
+  run(22);  // 28 frames in
+  EXPECT_EQ(a.currentStateName(), "Idle");
+  run(4);
+  EXPECT_EQ(a.currentStateName(), "Wave");
+
+  a.setBool("Wave", false);
+  run(42);  // back in Idle for 41 frames: past its exit time
+  ASSERT_EQ(a.currentStateName(), "Idle");
+  a.setBool("Wave", true);
+  run(46);
+  EXPECT_EQ(a.currentStateName(), "Idle");
+  run(4);  // 91 frames: half way through the second round
+  EXPECT_EQ(a.currentStateName(), "Wave");
+}
+
 TEST_F(AnimatorTest, AClipMovesAndTurnsANamedChild) {
   auto clip = std::make_shared<eng::AnimationClip>("Kick", 1.0f);
   clip->addCurve("Hips/LegL", eng::AnimatedProperty::localPosition, {{0.0f, {0, 0, 0}}, {1.0f, {0, 2, 0}}});
