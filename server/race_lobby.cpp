@@ -8,14 +8,14 @@ namespace {
 using race::Result;
 using How = race::RacerEnd::How;
 
-const char* endName(const race::RacerEnd& e) {
+std::string endText(const race::RacerEnd& e) {
   switch (e.how) {
-    case How::cleared: return "cleared";
-    case How::fell: return "fell";
+    case How::cleared: return "cleared at frame " + std::to_string(e.frame);
+    case How::fell: return "fell at frame " + std::to_string(e.frame);
     case How::gone: return "gone";
     case How::racing: break;
   }
-  return "racing";
+  return "still fighting";
 }
 
 }  // namespace
@@ -240,12 +240,11 @@ void RaceLobby::decide(Room& room) {
       for (int i = 0; i < 2; ++i)
         tell(room, i, results[i], results[i] != Result::none,
              results[i] == Result::won ? "the replay of this fight reproduced its result" : "");
-      char line[256];
-      std::snprintf(line, sizeof line, "race %llu, level %d: racer 1 %s (%s at frame %lld), racer 2 %s (%s at frame %lld); %.1f s",
-                    static_cast<unsigned long long>(room.id), room.terms.level, race::resultName(v->a).data(),
-                    endName(room.racers[0].end), room.racers[0].end.frame, race::resultName(v->b).data(),
-                    endName(room.racers[1].end), room.racers[1].end.frame, now_ - room.goAt);
-      out_.raceOver(line);
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f s", now_ - room.goAt);
+      out_.raceOver("race " + std::to_string(room.id) + ", level " + std::to_string(room.terms.level) + ": racer 1 " +
+                    std::string(race::resultName(v->a)) + " (" + endText(room.racers[0].end) + "), racer 2 " +
+                    std::string(race::resultName(v->b)) + " (" + endText(room.racers[1].end) + "); " + seconds);
     }
   }
   closeIfOver(room);
