@@ -1,5 +1,6 @@
 #include "scenes/fight_hud.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/width_fit.h"
 #include "fight/game_manager.h"
 #include "fight/skip_level.h"
 #include "fight/ui_manager.h"
@@ -49,11 +51,28 @@ eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boar
 
 // --- the HUD of a running fight -------------------------------------------
 
+// The HUD's top row: the health bars at the left, the star bar in the middle,
+// the sound and pause buttons at the right, the counters under them. It needs
+// `hudWidth` canvas units; on a narrower screen (4:3) the whole HUD shrinks
+// evenly instead of running together.
+constexpr float margin = 24.0f;
+constexpr float gap = 16.0f;
+constexpr glm::vec2 healthSize{340, 36};
+constexpr glm::vec2 enemyHealthSize{280, 28};
+constexpr glm::vec2 starBarSize{360, 28};
+constexpr glm::vec2 pauseSize{72, 64};
+constexpr glm::vec2 soundSize{64, 64};
+constexpr float buttonGap = 12.0f;
+constexpr float cornerWidth = pauseSize.x + buttonGap + soundSize.x;
+constexpr float hudWidth =
+    2.0f * (margin + std::max(healthSize.x, cornerWidth) + gap) + starBarSize.x;
+
 void healthBar(eng::GameObject& area, UiManager& ui) {
-  eng::Image& back = picture(area, "HealthBack", kit::pinned({0, 1}, {380, 36}, {24, -24}), shade, art::roundedPanel());
+  eng::Image& back = picture(area, "HealthBack", kit::pinned({0, 1}, healthSize, {margin, -margin}), shade,
+                             art::roundedPanel());
   ui.playerHealth = filledBar(back.gameObject(), "PlayerHealth", kit::whole(), {0.35f, 0.85f, 0.35f, 1.0f});
   kit::label(back.gameObject(), "HealthLabel", kit::whole(), "HEALTH", 20);
-  eng::Image& enemy = picture(area, "EnemyHealthBack", kit::pinned({0, 1}, {300, 28}, {24, -70}), shade,
+  eng::Image& enemy = picture(area, "EnemyHealthBack", kit::pinned({0, 1}, enemyHealthSize, {margin, -70}), shade,
                               art::roundedPanel());
   ui.enemyHealthBar = enemy.gameObject();
   ui.enemyHealth = filledBar(enemy.gameObject(), "EnemyHealth", kit::whole(), {0.9f, 0.3f, 0.25f, 1.0f});
@@ -63,12 +82,11 @@ void healthBar(eng::GameObject& area, UiManager& ui) {
 
 // The stars sit over the bar at the marks that light them.
 void starBar(eng::GameObject& area, UiManager& ui) {
-  const glm::vec2 size{420, 28};
-  eng::Image& back = picture(area, "ScoreBar", kit::pinned({0.5f, 1}, size, {0, -30}), shade, art::roundedPanel());
+  eng::Image& back = picture(area, "ScoreBar", kit::pinned({0.5f, 1}, starBarSize, {0, -30}), shade, art::roundedPanel());
   ui.scoreBarDown = filledBar(back.gameObject(), "ScoreBarDown", kit::whole(), gold);
   const float marks[] = {0.2f, 0.6f, 0.9f};
   for (std::size_t i = 0; i < ui.stars.size(); ++i) {
-    const kit::Place place = kit::pinned({0, 0.5f}, {48, 48}, {marks[i] * size.x - 24, 0});
+    const kit::Place place = kit::pinned({0, 0.5f}, {48, 48}, {marks[i] * starBarSize.x - 24, 0});
     const std::string n = std::to_string(i + 1);
     picture(back.gameObject(), "StarSlot" + n, place, unlitStar, art::star());
     ui.stars[i] = picture(back.gameObject(), "Star" + n, place, gold, art::star());
@@ -76,7 +94,8 @@ void starBar(eng::GameObject& area, UiManager& ui) {
 }
 
 void counters(eng::GameObject& area, UiManager& ui) {
-  eng::Image& panel = picture(area, "Counters", kit::pinned({1, 1}, {250, 130}, {-24, -90}), shade, art::roundedPanel());
+  eng::Image& panel = picture(area, "Counters", kit::pinned({1, 1}, {250, 130}, {-margin, -90}), shade,
+                              art::roundedPanel());
   eng::GameObject& p = panel.gameObject();
   picture(p, "Coin", kit::pinned({0, 1}, {36, 36}, {16, -10}), gold, art::coin());
   ui.score = kit::label(p, "Score", kit::pinned({0, 1}, {180, 40}, {60, -8}), "0", 32, gold, eng::Text::Align::left);
@@ -87,8 +106,10 @@ void counters(eng::GameObject& area, UiManager& ui) {
 }
 
 void corner(eng::GameObject& area, UiManager& ui, Buttons& buttons) {
-  kit::button(area, "PauseButton", kit::pinned({1, 1}, {72, 64}, {-24, -16}), "II", buttons, "OnPauseClick", {}, quiet);
-  eng::Image& sound = kit::image(area, "SoundButton", kit::pinned({1, 1}, {64, 64}, {-108, -16}), kit::white, art::speakerOn());
+  kit::button(area, "PauseButton", kit::pinned({1, 1}, pauseSize, {-margin, -16}), "II", buttons, "OnPauseClick", {},
+              quiet);
+  const glm::vec2 soundAt{-margin - pauseSize.x - buttonGap, -16};
+  eng::Image& sound = kit::image(area, "SoundButton", kit::pinned({1, 1}, soundSize, soundAt), kit::white, art::speakerOn());
   sound.gameObject().addComponent<eng::Button>().bindClick(buttons, "OnSoundButtonClick");
   ui.soundTarget = sound;
   ui.soundOff = art::speakerOn();
@@ -97,6 +118,7 @@ void corner(eng::GameObject& area, UiManager& ui, Buttons& buttons) {
 
 eng::GameObject& playArea(eng::GameObject& canvas, UiManager& ui) {
   eng::GameObject& area = kit::group(canvas, "PlayAreaUi", kit::whole());
+  area.addComponent<eng::WidthFit>().minWidth = hudWidth;
   ui.playAreaUi = area;
   return area;
 }

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "progress/static_variables.h"
+#include "scenes/fight_hud.h"
+
+namespace {
+
+constexpr float frame = 1.0f / 60.0f;
+
+// The box around an object's rectangle and those of everything below it,
+// shown or not.
+std::optional<glm::vec4> boxOf(const eng::GameObject& o) {
+  std::optional<glm::vec4> box;
+  auto grow = [&](glm::vec4 r) {
+    if (!box) {
+      box = r;
+      return;
+    }
+    const glm::vec2 low = glm::min(glm::vec2(*box), glm::vec2(r));
+    const glm::vec2 high = glm::max(glm::vec2(box->x + box->z, box->y + box->w), glm::vec2(r.x + r.z, r.y + r.w));
+    box = glm::vec4(low, high - low);
+  };
+  if (const auto r = eng::screenRectOf(o)) grow(*r);
+  for (const auto& child : o.children())
+    if (const auto r = boxOf(*child)) grow(*r);
+  return box;
+}
+
+bool overlap(glm::vec4 a, glm::vec4 b) {
+  const float dx = std::min(a.x + a.z, b.x + b.z) - std::max(a.x, b.x);
+  const float dy = std::min(a.y + a.w, b.y + b.w) - std::max(a.y, b.y);
+  return dx > 0.5f && dy > 0.5f;
+}
+
+bool inside(glm::vec4 r, glm::ivec2 screen) {
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.z <= static_cast<float>(screen.x) + 0.5f &&
+         r.y + r.w <= static_cast<float>(screen.y) + 0.5f;
+}
+
+// From 4:3 to 21:9, small to large, and a resize after the fight began: the
+// HUD's top-level elements stay apart and on the screen, the enemy's bar
+// (shown while an enemy is chosen) and the lit stars included.
+TEST(FightHud, TheTopRowFitsEveryScreenWithoutOverlaps) {
+  const std::vector<std::string> top{"HealthBack", "EnemyHealthBack", "ScoreBar", "Counters", "PauseButton", "SoundButton"};
+  const glm::ivec2 sizes[] = {{1024, 768}, {900, 700}, {800, 600}, {800, 480}, {1280, 720},
+                              {2340, 1080}, {2560, 1080}, {3200, 1440}, {1680, 720}};
+  StaticVariables::reset();
+  eng::Engine engine;
+  buildFightHud(engine.activeScene(), levelsData{});
+  for (const glm::ivec2 screen : sizes) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    engine.input().setScreenSize(screen.x, screen.y);
+    engine.step(frame);
+    std::vector<glm::vec4> boxes;
+    for (const std::string& name : top) {
+      const eng::GameObject* o = engine.activeScene().find("FightCanvas/PlayAreaUi/" + name, true);
+      ASSERT_NE(o, nullptr) << name;
+      const std::optional<glm::vec4> box = boxOf(*o);
+      ASSERT_TRUE(box) << name;
+      EXPECT_TRUE(inside(*box, screen)) << name;
+      boxes.push_back(*box);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(overlap(boxes[i], boxes[j])) << top[i] << " x " << top[j];
+  }
+}
+
+}  // namespace
