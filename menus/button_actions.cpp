@@ -126,5 +126,19 @@ void ButtonActions::GoToGamePlay() {
   GameConfigs::showAdIfAny("levelselection");
   const int theme = eng::prefs().getInt(storedKeys::SelectedTheme);
   if (theme < 1 || theme > themeCount) return;
+  StaticVariables::levelSelectionFlow = true;
+  goTo("SS_Level" + std::to_string(theme));
+}
+
+// The first level of every arena is its tutorial fight, as when chosen.
+void ButtonActions::playLevel(int number) {
+  const int theme = (number - 1) / levelsPerTheme + 1;
+  const int level = (number - 1) % levelsPerTheme + 1;
+  StaticVariables::tutoShown = level == 1 ? "false" : "true";
+  StaticVariables::selectedLevel = level - 1;
+  StaticVariables::selectedThemeNumber = theme;
+  StaticVariables::levelSelectionFlow = true;
+  eng::prefs().setInt(storedKeys::SelectedTheme, theme);
+  eng::prefs().setInt(storedKeys::SelectedLevel, number);
   goTo("SS_Level" + std::to_string(theme));
 }

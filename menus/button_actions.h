@@ -40,6 +40,9 @@ class ButtonActions : public eng::Behaviour<ButtonActions> {
 
   // Writes the target for the loading screen and opens it.
   static void goTo(std::string_view scene);
+  // Fights level `number` (1..20) as a choice on the level selection does,
+  // open or not, without asking for an advertisement.
+  static void playLevel(int number);
 
  private:
   void chooseTheme(int theme);

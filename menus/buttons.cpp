@@ -1,6 +1,7 @@
 #include "menus/buttons.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ads/game_configs.h"
 #include "engine/core/engine.h"
@@ -36,6 +37,18 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
 template <class... Args>
 void toMenu(void (MenuManager::*operation)(Args...), Args... args) {
   if (MenuManager* menu = MenuManager::_instance) (menu->*operation)(args...);
+}
+
+// Fights level `level` (0..19): on the level selection's terms when the
+// fight came from there, else as the menu stage starts one.
+void fightLevel(int level) {
+  if (StaticVariables::levelSelectionFlow) {
+    ButtonActions::playLevel(level + 1);
+    return;
+  }
+  StaticVariables::selectedLevel = level;
+  StaticVariables::selectedThemeNumber = level / levelsPerTheme;
+  ButtonActions::goTo("SS_Level" + std::to_string(level / levelsPerTheme + 1));
 }
 
 void nudgePlayer(float dx) {
@@ -75,6 +88,8 @@ void Buttons::bindMethods(eng::Methods<Buttons>& m) {
   m.add("OnUpgradeSlection", &Buttons::OnUpgradeSlection);
   m.add("OnCreditsClick", &Buttons::OnCreditsClick);
   m.add("OnReplay", &Buttons::OnReplay);
+  m.add("OnNextFightClick", &Buttons::OnNextFightClick);
+  m.add("OnRetryClick", &Buttons::OnRetryClick);
   m.add("NextThemeClicked", &Buttons::NextThemeClicked);
   m.add("PrevThemeClicked", &Buttons::PrevThemeClicked);
   m.add("OnLevelNextButton", &Buttons::OnLevelNextButton);
@@ -181,7 +196,10 @@ void Buttons::OnUnPause() {
   if (UiManager* hud = fightHud()) setActive(hud->pauseUi, false);
 }
 
-void Buttons::OnStartFightButtonClick() { toMenu(&MenuManager::GamePlayButtonClick); }
+void Buttons::OnStartFightButtonClick() {
+  StaticVariables::levelSelectionFlow = false;
+  toMenu(&MenuManager::GamePlayButtonClick);
+}
 
 void Buttons::OnMoveLeftUp() {}
 
@@ -213,6 +231,25 @@ void Buttons::OnReplay() {
   }
   GameConfigs::showAdIfAny("levelfail");
   ButtonActions::goTo("LevelSelection");
+}
+
+void Buttons::OnNextFightClick() {
+  GameManager* gm = GameManager::_instance;
+  if (!gm) return;
+  const int next = gm->playedLevel() + 1;
+  if (next >= levelTableSize) {
+    LevelCompleteNext();
+    return;
+  }
+  GameConfigs::showAdIfAny("levelcomplete");
+  fightLevel(next);
+}
+
+void Buttons::OnRetryClick() {
+  GameManager* gm = GameManager::_instance;
+  if (!gm) return;
+  GameConfigs::showAdIfAny("levelfail");
+  fightLevel(gm->playedLevel());
 }
 
 void Buttons::NextThemeClicked() { toMenu(&MenuManager::NextThemeClicked); }

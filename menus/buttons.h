@@ -46,6 +46,11 @@ class Buttons : public eng::Behaviour<Buttons>, public FightExits {
   void OnUpgradeSlection(int number);
   void OnCreditsClick();
   void OnReplay();
+  // The result pages' ways on, in the flow the fight came from: after a win
+  // the next level (after the last one, the arena choice), after a loss the
+  // same level again, both through the loading screen.
+  void OnNextFightClick();
+  void OnRetryClick();
   void NextThemeClicked();
   void PrevThemeClicked();
   void OnLevelNextButton();

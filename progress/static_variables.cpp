@@ -20,6 +20,7 @@ std::optional<std::string> StaticVariables::unlockedtattoos;
 std::optional<std::string> StaticVariables::unlockedJackets;
 std::optional<std::string> StaticVariables::tutoShown;
 std::optional<int> StaticVariables::levelToShow;
+bool StaticVariables::levelSelectionFlow = false;
 
 const levelsData* StaticVariables::selectedLevelRecord() {
   if (!_levelsData || selectedLevel < 0 || selectedLevel >= static_cast<int>(_levelsData->size())) return nullptr;
@@ -48,5 +49,6 @@ void StaticVariables::reset() {
   unlockedtattoos.reset();
   unlockedJackets.reset();
   tutoShown.reset();
+  levelSelectionFlow = false;
   levelToShow.reset();
 }

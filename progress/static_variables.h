@@ -33,6 +33,9 @@ struct StaticVariables {
   // The level (0..19) the next selection screens open on, asked for by the
   // fight's result buttons; absent: the newest open level.
   static std::optional<int> levelToShow;
+  // The fight running was chosen on the scene-based level selection; false
+  // for one chosen on the menu stage or started directly.
+  static bool levelSelectionFlow;
 
   // The level record of selectedLevel, or nothing when the table is absent or
   // the index lies outside it.

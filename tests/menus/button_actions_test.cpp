@@ -144,6 +144,7 @@ TEST_P(LevelChoice, StartsAnOpenLevelAndAlwaysSetsTheTutorialAndTheLevel) {
   EXPECT_EQ(destination(), c.destination);
   const int number = 5 * (c.theme - 1) + c.level;
   EXPECT_EQ(engine.prefs().getInt("SelectedLevel"), c.destination ? number : 99);
+  EXPECT_EQ(StaticVariables::levelSelectionFlow, c.destination.has_value()) << "the fight knows where it came from";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -45,6 +45,8 @@ TEST_F(FightButtons, AskForTheirAdvertisementBeforeLeaving) {
       {"OnMenuClick", {"ad menu"}, "Loading:NewMenu"},
       {"LevelCompleteNext", {"ad levelcomplete"}, "Loading:ThemeSelection"},
       {"OnReplay", {"ad levelfail"}, "Loading:LevelSelection"},
+      {"OnNextFightClick", {"ad levelcomplete"}, "Loading:SS_Level1"},
+      {"OnRetryClick", {"ad levelfail"}, "Loading:SS_Level1"},
       {"OnMultiPLayerClick", {}, "MultiPlayer"},
   };
   for (const Case& c : cases) {
@@ -159,6 +161,57 @@ TEST_F(FightButtons, TheResultButtonsAskForTheLevelFoughtOrTheNext) {
     EXPECT_EQ(StaticVariables::levelToShow, c.shown) << c.handler << " " << c.arena << " " << c.selected;
     EXPECT_EQ(engine.prefs().getInt("SelectedTheme"), c.storedTheme) << c.handler;
   }
+}
+
+// NEXT FIGHT and RETRY stay in the flow the fight came from: the menu
+// stage numbers levels 0..19 and arenas from 0, the level selection keeps a
+// level's place in its arena and stores its number, and plays the first
+// level of an arena as its tutorial fight. After the last level there is no
+// next one: the arena choice opens.
+TEST_F(FightButtons, NextFightAndRetryStayInTheFlowTheFightCameFrom) {
+  struct Case {
+    bool levelSelection;
+    int arena, selected;
+    const char* handler;
+    const char* destination;
+    int selectedAfter, themeAfter;
+    int storedLevel, storedTheme;  // the level selection's keys (0: untouched)
+    const char* tutoShown;
+  };
+  const Case cases[] = {
+      {false, 0, 0, "OnNextFightClick", "Loading:SS_Level1", 1, 0, 0, 0, "true"},
+      {false, 0, 4, "OnNextFightClick", "Loading:SS_Level2", 5, 1, 0, 0, "true"},
+      {false, 2, 11, "OnRetryClick", "Loading:SS_Level3", 11, 2, 0, 0, "true"},
+      {false, 3, 19, "OnNextFightClick", "Loading:ThemeSelection", 19, 3, 0, 0, "true"},
+      {true, 0, 4, "OnNextFightClick", "Loading:SS_Level2", 0, 2, 6, 2, "false"},
+      {true, 1, 1, "OnNextFightClick", "Loading:SS_Level2", 2, 2, 8, 2, "true"},
+      {true, 1, 1, "OnRetryClick", "Loading:SS_Level2", 1, 2, 7, 2, "true"},
+      {true, 0, 0, "OnRetryClick", "Loading:SS_Level1", 0, 1, 1, 1, "false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.handler) + (c.levelSelection ? " level selection " : " stage ") +
+                 std::to_string(c.arena) + "/" + std::to_string(c.selected));
+    engine.prefs().setInt("SelectedLevel", 0);
+    engine.prefs().setInt("SelectedTheme", 0);
+    StaticVariables::tutoShown = "true";
+    StaticVariables::selectedLevel = c.selected;
+    StaticVariables::selectedThemeNumber = c.levelSelection ? c.arena + 1 : c.arena;
+    StaticVariables::levelSelectionFlow = c.levelSelection;
+    enterFight();
+    gm().arenaIndex = c.arena;
+    call(c.handler);
+    engine.step(frame);
+    EXPECT_EQ(destination(), c.destination);
+    EXPECT_EQ(StaticVariables::selectedLevel, c.selectedAfter);
+    EXPECT_EQ(StaticVariables::selectedThemeNumber, c.themeAfter);
+    EXPECT_EQ(stored("SelectedLevel"), c.storedLevel);
+    EXPECT_EQ(stored("SelectedTheme"), c.storedTheme);
+    EXPECT_EQ(StaticVariables::tutoShown, c.tutoShown);
+    EXPECT_EQ(StaticVariables::levelSelectionFlow, c.levelSelection) << "the flow holds for the next fight";
+  }
+  enterFight();
+  call("OnStartFightButtonClick");
+  EXPECT_FALSE(StaticVariables::levelSelectionFlow) << "a fight chosen on the menu stage";
 }
 
 }  // namespace
