@@ -1,5 +1,8 @@
 #include "fight/ui_manager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <string>
 
 #include "audio/sound_switch.h"
@@ -11,6 +14,7 @@
 #include "fight/game_manager.h"
 #include "progress/static_variables.h"
 #include "uianim/for_menu_animations.h"
+#include "uianim/number_count.h"
 
 namespace {
 
@@ -20,6 +24,13 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
 
 void switchImage(const eng::Ref<eng::Image>& image, bool enabled) {
   if (image) image->setEnabled(enabled);
+}
+
+// Counts a figure from `from` to `to` if it counts; it shows `to` either way.
+void countUp(const eng::Ref<eng::Text>& figure, int from, int to, float delay) {
+  if (!figure) return;
+  figure->text = std::to_string(to);
+  if (NumberCount* count = figure->gameObject().getComponent<NumberCount>()) count->count(from, to, delay, 1.0f);
 }
 
 }  // namespace
@@ -46,6 +57,21 @@ void UiManager::update() {
   if (hits) hits->text = "Hits :  " + std::to_string(gm->currentHits);
   if (target) target->text = "Target :  " + std::to_string(gm->currentTargetCount);
   showEnemyHealth();
+  showEarnings(*gm);
+}
+
+// The balance line keeps the figure the referee wrote there; it only climbs to it.
+void UiManager::showEarnings(const GameManager& gm) {
+  if (earningsShown_ || !levelComplete || !levelComplete->gameObject().activeInHierarchy()) return;
+  earningsShown_ = true;
+  const int earned = static_cast<int>(std::clamp(static_cast<long long>(gm.currentScore) + gm.reward, 0LL,
+                                                 static_cast<long long>(INT_MAX)));
+  countUp(levelCompEarned, 0, earned, 0.6f);
+  int balance = 0;
+  if (!totalScoreVal) return;
+  const std::string& shown = totalScoreVal->text;
+  if (std::from_chars(shown.data(), shown.data() + shown.size(), balance).ec != std::errc()) return;
+  countUp(totalScoreVal, balance >= earned ? balance - earned : 0, balance, 1.8f);
 }
 
 void UiManager::showEnemyHealth() {

@@ -13,6 +13,7 @@ class Image;
 class Text;
 }  // namespace eng
 class ForMenuAnimations;
+class GameManager;
 
 // The fight's HUD: bars, live counters, the result pages with their figures,
 // the pause, exit and story panels and the sound switch.
@@ -36,6 +37,10 @@ class UiManager : public eng::Behaviour<UiManager> {
   eng::Ref<eng::Text> levelCompHits;
   eng::Ref<eng::Text> levelCompreward;
   eng::Ref<eng::Text> totalScoreVal;
+  // Level-complete page: the coins this fight earned (hits and reward).
+  // Once the page is up they count up from 0, then the balance climbs to
+  // its new value; figures carrying a NumberCount count, others just show.
+  eng::Ref<eng::Text> levelCompEarned;
   eng::Ref<eng::Image> soundTarget;
   // The selected enemy's health beside the player's: the bar, shown while an
   // enemy is selected, and its fill (health / 100).
@@ -54,4 +59,7 @@ class UiManager : public eng::Behaviour<UiManager> {
  private:
   void showSound(bool muted);
   void showEnemyHealth();
+  void showEarnings(const GameManager& gm);
+
+  bool earningsShown_ = false;
 };

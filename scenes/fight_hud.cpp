@@ -18,6 +18,7 @@
 #include "scenes/art.h"
 #include "scenes/ui_kit.h"
 #include "uianim/for_menu_animations.h"
+#include "uianim/number_count.h"
 
 namespace {
 
@@ -156,15 +157,26 @@ void pageButton(ForMenuAnimations& page, std::string name, float x, std::string 
 }
 
 // One row of the win figures: a caption and its number, both fading in.
-eng::Text& figure(ForMenuAnimations& page, eng::GameObject& board, const char* caption, float y) {
-  const std::string n(caption);
-  eng::Text& c = kit::label(board, n + "Label", kit::centred({300, 40}, {-110, y}), caption, 28, muted, eng::Text::Align::left);
-  eng::Text& v = kit::label(board, n + "Value", kit::centred({200, 40}, {160, y}), "0", 30, kit::white, eng::Text::Align::right);
+eng::Text& figure(ForMenuAnimations& page, eng::GameObject& board, const std::string& name, const char* caption,
+                  float y) {
+  eng::Text& c = kit::label(board, name + "Label", kit::centred({300, 34}, {-110, y}), caption, 26, muted,
+                            eng::Text::Align::left);
+  eng::Text& v = kit::label(board, name + "Value", kit::centred({200, 34}, {160, y}), "0", 28, kit::white,
+                            eng::Text::Align::right);
   page.texts.emplace_back(c.gameObject());
   page.texts.emplace_back(v.gameObject());
   return v;
 }
 
+// A figure that counts up when the page opens.
+eng::Text& countedFigure(ForMenuAnimations& page, eng::GameObject& board, const std::string& name, const char* caption,
+                         float y) {
+  eng::Text& v = figure(page, board, name, caption, y);
+  v.gameObject().addComponent<NumberCount>();
+  return v;
+}
+
+// The way on comes first and stands out; the page's other ways stay beside it.
 void levelCompletePage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
   PageParts parts = resultPage(canvas, "LevelComplete", Pages::levelComplete, "LEVEL COMPLETE", accent);
   ForMenuAnimations& page = parts.page;
@@ -174,14 +186,16 @@ void levelCompletePage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons)
     picture(parts.board, "StarSlot" + n, place, unlitStar, art::star());
     ui.levelCompleteStars[i] = picture(parts.board, "Star" + n, place, gold, art::star());
   }
-  ui.levlCompTarget = figure(page, parts.board, "Enemies", 80);
-  ui.levelCompHits = figure(page, parts.board, "Hits", 40);
-  ui.levlCompTime = figure(page, parts.board, "Seconds", 0);
-  ui.levelCompreward = figure(page, parts.board, "Reward", -40);
-  ui.totalScoreVal = figure(page, parts.board, "Coins", -80);
-  pageButton(page, "CompleteReplayButton", -220, "LEVELS", buttons, "OnReplay", quiet);
-  pageButton(page, "CompleteNextButton", 0, "ARENAS", buttons, "LevelCompleteNext", accent);
-  pageButton(page, "CompleteMenuButton", 220, "MENU", buttons, "OnMenuClick", quiet);
+  ui.levlCompTarget = figure(page, parts.board, "Enemies", "Enemies", 90);
+  ui.levelCompHits = figure(page, parts.board, "Hits", "Hits", 56);
+  ui.levlCompTime = figure(page, parts.board, "Seconds", "Seconds", 22);
+  ui.levelCompreward = figure(page, parts.board, "Reward", "Reward", -12);
+  ui.levelCompEarned = countedFigure(page, parts.board, "Earned", "Coins earned", -46);
+  ui.totalScoreVal = countedFigure(page, parts.board, "Coins", "Coins now", -80);
+  pageButton(page, "CompleteReplayButton", -255, "LEVELS", buttons, "OnReplay", quiet);
+  pageButton(page, "CompleteNextButton", -85, "ARENAS", buttons, "LevelCompleteNext", quiet);
+  pageButton(page, "CompleteMenuButton", 85, "MENU", buttons, "OnMenuClick", quiet);
+  pageButton(page, "CompleteNextFightButton", 255, "NEXT FIGHT", buttons, "OnNextFightClick", accent);
   ui.levelComplete = page;
 }
 
@@ -197,8 +211,9 @@ void levelFailPage(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
                              art::roundedPanel());
   view.setEnabled(false);
   page.viewRect = view.gameObject();
-  pageButton(page, "FailReplayButton", -120, "LEVELS", buttons, "OnReplay", accent);
-  pageButton(page, "FailMenuButton", 120, "MENU", buttons, "OnMenuClick", quiet);
+  pageButton(page, "FailReplayButton", -170, "LEVELS", buttons, "OnReplay", quiet);
+  pageButton(page, "FailMenuButton", 0, "MENU", buttons, "OnMenuClick", quiet);
+  pageButton(page, "FailRetryButton", 170, "RETRY", buttons, "OnRetryClick", accent);
   ui.levelFail = page;
 }
 

@@ -91,6 +91,8 @@ TEST_F(Hud, TheResultPagesLeadOnThroughTheLoadingScreen) {
       {true, "CompleteMenuButton", "Loading:NewMenu"},
       {false, "FailReplayButton", "Loading:LevelSelection"},
       {false, "FailMenuButton", "Loading:NewMenu"},
+      {true, "CompleteNextFightButton", "Loading:SS_Level1"},
+      {false, "FailRetryButton", "Loading:SS_Level1"},
   };
   for (const Case& c : cases) {
     enterFight();
@@ -104,6 +106,32 @@ TEST_F(Hud, TheResultPagesLeadOnThroughTheLoadingScreen) {
     engine.step(frame);
     EXPECT_EQ(destination(), c.destination) << c.button;
   }
+}
+
+// Hits paid 26 and the win 100 on a balance of 40: the page counts the 126
+// this fight earned up from 0, then the balance up to 166.
+TEST_F(Hud, TheWonPageCountsTheCoinsEarnedThenTheBalance) {
+  engine.prefs().setInt("totalScore", 40);
+  enterFight();
+  gm().currentScore = 26;
+  gm().OnlevelComplete();
+  engine.time().setTimeScale(1.0f);  // the fighter, absent here, eases it back
+  for (int i = 0; i < 600 && !shown("LevelComplete"); ++i) engine.step(frame);
+  ASSERT_TRUE(shown("LevelComplete"));
+  engine.step(frame);
+  const eng::Text& earned = *ui().levelCompEarned;
+  const eng::Text& balance = *ui().totalScoreVal;
+  EXPECT_EQ(earned.text, "0");
+  EXPECT_EQ(balance.text, "40");
+  run(1.2f);
+  const int midway = std::stoi(earned.text);
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 126);
+  run(0.45f);
+  EXPECT_EQ(earned.text, "126");
+  EXPECT_EQ(balance.text, "40");
+  run(2.0f);
+  EXPECT_EQ(balance.text, "166");
 }
 
 }  // namespace
