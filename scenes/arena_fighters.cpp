@@ -88,27 +88,40 @@ eng::BuildTask buildPlayerFighterInSteps(eng::Scene& scene, PlayerFighter& built
 
 namespace {
 
+// Each kind reads apart at a glance: its build, what it wears over the
+// torso and on its head, its skin and its hair.
 struct KindLook {
   glm::vec3 scale;
   float girth;
   glm::vec4 skin;
   glm::vec4 extra;
   const char* extraName;
+  heads::Look head;
+  heads::Headwear headwear;
 };
 
+using heads::Hair;
+using heads::Headwear;
 const std::array<KindLook, enemyTypeCount> kindLooks{{
-    {{1.0f, 1.0f, 1.0f}, 1.0f, rgb(0.8f, 0.62f, 0.48f), rgb(0.25f, 0.16f, 0.1f), "Vest"},
-    {{0.94f, 1.08f, 0.94f}, 0.9f, rgb(0.55f, 0.38f, 0.26f), rgb(0.4f, 0.42f, 0.45f), "Hoodie"},
-    {{1.06f, 1.04f, 1.06f}, 1.18f, rgb(0.9f, 0.75f, 0.62f), rgb(0.12f, 0.12f, 0.14f), "Jacket"},
-    {{0.92f, 0.9f, 0.92f}, 0.95f, rgb(0.42f, 0.3f, 0.2f), rgb(0.6f, 0.15f, 0.15f), "Scarf"},
-    {{1.12f, 1.0f, 1.12f}, 1.65f, rgb(0.85f, 0.66f, 0.55f), rgb(1.0f, 1.0f, 1.0f), "Shirt"},
+    {{1.0f, 1.0f, 1.0f}, 1.0f, rgb(0.8f, 0.62f, 0.48f), rgb(0.25f, 0.16f, 0.1f), "Vest",
+     {rgb(0.8f, 0.62f, 0.48f), rgb(0.2f, 0.13f, 0.08f), Hair::crop, false, 0.5f}, Headwear::none},
+    {{0.94f, 1.08f, 0.94f}, 0.9f, rgb(0.55f, 0.38f, 0.26f), rgb(0.4f, 0.42f, 0.45f), "Hoodie",
+     {rgb(0.55f, 0.38f, 0.26f), rgb(0.05f, 0.04f, 0.04f), Hair::buzz, false, 0.7f}, Headwear::hood},
+    {{1.06f, 1.04f, 1.06f}, 1.18f, rgb(0.9f, 0.75f, 0.62f), rgb(0.12f, 0.12f, 0.14f), "Jacket",
+     {rgb(0.9f, 0.75f, 0.62f), rgb(0.35f, 0.22f, 0.12f), Hair::bald, true, 1.0f}, Headwear::none},
+    {{0.92f, 0.9f, 0.92f}, 0.95f, rgb(0.42f, 0.3f, 0.2f), rgb(0.6f, 0.15f, 0.15f), "Scarf",
+     {rgb(0.42f, 0.3f, 0.2f), rgb(0.75f, 0.12f, 0.08f), Hair::mohawk, false, 0.8f}, Headwear::band},
+    {{1.12f, 1.0f, 1.12f}, 1.65f, rgb(0.85f, 0.66f, 0.55f), rgb(1.0f, 1.0f, 1.0f), "Shirt",
+     {rgb(0.85f, 0.66f, 0.55f), rgb(0.45f, 0.45f, 0.45f), Hair::curls, true, 0.3f}, Headwear::cap},
 }};
 
 void hold(eng::GameObject& hand, EnemyCharacter& enemy) {
   eng::GameObject& w = hand.createChild("Weapon");
   w.transform().setLocalEulerAngles({-30.0f, 0.0f, 0.0f});
   auto& filter = w.addComponent<eng::MeshFilter>();
-  w.addComponent<eng::MeshRenderer>().sharedMaterial = rig::material("Weapon", rgb(0.55f, 0.55f, 0.6f));
+  auto steel = rig::material("Weapon", rgb(0.62f, 0.62f, 0.68f));
+  steel->castsShadow = true;
+  w.addComponent<eng::MeshRenderer>().sharedMaterial = steel;
   enemy.weapon = &filter;
 }
 
@@ -123,6 +136,8 @@ rig::Build enemyLook(enemyType kind) {
   look.shoes = rig::material(std::string(enemyTypeName(kind)) + "Shoes", rgb(0.1f, 0.08f, 0.07f));
   look.extra = rig::material(std::string(enemyTypeName(kind)) + k.extraName, k.extra);
   look.extraName = k.extraName;
+  look.head = k.head;
+  look.headwear = k.headwear;
   return look;
 }
 

@@ -69,6 +69,7 @@ void lights(eng::Scene& scene) {
   auto& k = key.addComponent<eng::Light>();
   k.color = {1.0f, 0.88f, 0.72f};
   k.ambient = 0.38f;
+  k.shadowHeight = roofY;
   eng::GameObject& fill = scene.createObject("FillLight");
   fill.transform().setEulerAngles({20.0f, 40.0f, 0.0f});
   auto& f = fill.addComponent<eng::Light>();

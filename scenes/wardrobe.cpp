@@ -107,6 +107,8 @@ Fighter buildPlayerFigure(eng::GameObject& root, float rootHeight) {
   look.shoes = rig::material("FighterShoes", rgb(0.9f, 0.9f, 0.9f));
   look.extra = f.jacketMaterial;
   look.extraName = "Jacket";
+  look.arms = f.skinMaterial;
+  look.head = {skin, rgb(0.12f, 0.08f, 0.05f), heads::Hair::crop, false, 0.3f};
   f.parts = rig::build(root, look, rootHeight);
   f.parts.torsoMesh->getComponent<eng::MeshRenderer>()->sharedMaterial = f.skinMaterial;
   f.jacket = f.parts.extraMesh;

@@ -36,6 +36,7 @@ int openWebGl2() {
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.depth = EM_TRUE;
+  attributes.stencil = EM_TRUE;  // shadows darken each pixel once
   // Both cost a phone frames: edges are smoothed by drawing at up to two
   // pixels per CSS pixel, and tests read what was drawn from screenshots.
   attributes.antialias = EM_FALSE;

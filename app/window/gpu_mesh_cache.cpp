@@ -9,6 +9,8 @@ struct Vertex {
   glm::vec3 position;
   glm::vec3 normal;
   glm::vec2 uv;
+  glm::vec4 color;
+  float bend;
 };
 
 // One float attribute of the interleaved vertices.
@@ -24,6 +26,8 @@ std::vector<Vertex> interleave(const eng::Mesh& m) {
     // A mesh made without normals or uvs still draws, lit from above.
     out[i].normal = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
     out[i].uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0.0f);
+    out[i].color = i < m.colors.size() ? m.colors[i] : glm::vec4(1.0f);
+    out[i].bend = i < m.bend.size() ? m.bend[i] : 0.0f;
   }
   return out;
 }
@@ -74,6 +78,8 @@ const GpuMeshCache::Buffers& GpuMeshCache::get(const std::shared_ptr<const eng::
   attribute(0, 3, offsetof(Vertex, position));
   attribute(1, 3, offsetof(Vertex, normal));
   attribute(2, 2, offsetof(Vertex, uv));
+  attribute(3, 4, offsetof(Vertex, color));
+  attribute(4, 1, offsetof(Vertex, bend));
   glBindVertexArray(0);
   b.indexCount = static_cast<GLsizei>(indices.size());
   b.bounds = eng::boundingSphere(*mesh);

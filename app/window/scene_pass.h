@@ -8,12 +8,15 @@
 #include "app/window/frame_stats.h"
 #include "app/window/gl_shader.h"
 #include "app/window/gpu_mesh_cache.h"
+#include "app/window/impact_tracker.h"
 #include "engine/look/camera.h"
 
 namespace eng {
 class Engine;
 class GameObject;
+class Impact;
 class Light;
+class MeshBend;
 struct Material;
 class MeshFilter;
 class MeshRenderer;
@@ -27,8 +30,9 @@ class RenderSamplers;
 class TextCache;
 
 // The 3D world as the main camera sees it: opaque meshes first, then the
-// transparent ones (fading enemies, effects) from far to near, then the 3D
-// texts facing the camera. Lit by the scene's directional lights, or by a
+// shadows of those that cast one, then the transparent ones (fading enemies,
+// effects) from far to near, then the 3D texts facing the camera. Fresh
+// blows shake the view and flash what they struck. Lit by the scene's directional lights, or by a
 // default sun when the scene has none. A mesh whose bounding sphere lies
 // outside the camera's view is not drawn; opaque meshes that share a
 // material are drawn one after another, so its colour, texture and blending
@@ -48,6 +52,7 @@ class ScenePass {
     const eng::MeshFilter* filter;
     const eng::MeshRenderer* renderer;
     const eng::Material* material = nullptr;
+    const eng::MeshBend* bend = nullptr;
     const GpuMeshCache::Buffers* buffers = nullptr;
     int materialOrder = 0;  // materials numbered as first met in the scene
     float depth = 0.0f;
@@ -62,12 +67,14 @@ class ScenePass {
 
   void gather(const eng::Scene& scene);
   void gatherObject(const eng::GameObject& object);
-  static View viewOf(const eng::Camera& camera, float aspect);
-  void setLights(const View& view);
+  static View viewOf(const eng::Camera& camera, float aspect, glm::vec3 shake);
+  void setLights(const View& view, glm::vec4 sky, float farClip);
   void keepSeen(std::vector<Item>& items, const eng::Camera::Sight& sight, const View& view);
   void numberMaterials(std::vector<Item>& items);
   void drawMeshes(const std::vector<Item>& items);
   void useMaterial(const eng::Material& material);
+  void placeMesh(const Item& item);
+  void drawShadows();
   void drawTexts(const View& view);
 
   GpuMeshCache& meshes_;
@@ -78,7 +85,7 @@ class ScenePass {
   GlShader shader_;
   struct Uniforms {
     GLint viewProjection, model, normalMatrix, color, lightDirections, lightColors, lightCount, ambient, cameraPosition,
-        lit, textureScale;
+        lit, textureScale, bend, flatten, fog, fogColor, rim, flash;
   } at_;
 
   std::vector<Item> opaque_;
@@ -88,4 +95,10 @@ class ScenePass {
   std::vector<std::pair<const eng::Material*, int>> byMaterial_;
   DrawCounts drawn_;
   DrawCounts inScene_;
+  std::vector<const eng::Impact*> seenImpacts_;
+  ImpactTracker impacts_;
+  glm::vec3 towardKeyLight_{0.0f, 1.0f, 0.0f};
+  float shadowHeight_ = 0.0f;
+  bool bendSet_ = false;   // whether the shader holds a bend other than none
+  float flashSet_ = 0.0f;  // the flash the shader holds
 };

@@ -12,6 +12,8 @@ class Light : public Behaviour<Light> {
   glm::vec3 color{1.0f};
   float intensity = 1.0f;
   float ambient = 0.35f;
+  // The height of the ground the shadows of the first light fall on.
+  float shadowHeight = 0.0f;
 };
 
 }  // namespace eng

@@ -20,6 +20,9 @@ struct Material {
   // How many times the texture repeats across the mesh, per axis: a long wall
   // keeps its bricks brick-sized.
   glm::vec2 textureScale{1.0f};
+  // Solid things that stand on the ground (fighters, large props) throw a
+  // shadow on it.
+  bool castsShadow = false;
 
   bool transparent() const { return shader.rfind("Transparent/", 0) == 0; }
   bool additive() const { return shader.find("Additive") != std::string::npos; }

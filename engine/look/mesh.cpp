@@ -148,6 +148,9 @@ std::shared_ptr<const Mesh> combineMeshes(std::string name,
                                           const std::vector<std::pair<std::shared_ptr<const Mesh>, glm::mat4>>& parts) {
   auto out = std::make_shared<Mesh>();
   out->name = std::move(name);
+  // Colours and bends are kept when any part has them; the others get white and none.
+  const bool colored = std::any_of(parts.begin(), parts.end(), [](const auto& p) { return !p.first->colors.empty(); });
+  const bool bent = std::any_of(parts.begin(), parts.end(), [](const auto& p) { return !p.first->bend.empty(); });
   for (const auto& [mesh, place] : parts) {
     const auto base = static_cast<std::uint32_t>(out->positions.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(place)));
@@ -155,6 +158,8 @@ std::shared_ptr<const Mesh> combineMeshes(std::string name,
       out->positions.push_back(glm::vec3(place * glm::vec4(mesh->positions[i], 1.0f)));
       out->normals.push_back(glm::normalize(normalMatrix * mesh->normals[i]));
       out->uvs.push_back(mesh->uvs[i]);
+      if (colored) out->colors.push_back(i < mesh->colors.size() ? mesh->colors[i] : glm::vec4(1.0f));
+      if (bent) out->bend.push_back(i < mesh->bend.size() ? mesh->bend[i] : 0.0f);
     }
     for (std::uint32_t i : mesh->indices) out->indices.push_back(base + i);
   }

@@ -10,13 +10,18 @@
 
 namespace eng {
 
-// Triangle geometry: positions, normals and texture coordinates per vertex.
+// Triangle geometry: positions, normals and texture coordinates per vertex,
+// and optionally a colour per vertex (multiplied into the material's; white
+// when absent) and how far each vertex follows the joint its object bends
+// toward (see MeshBend; 0 when absent, so the mesh stays rigid).
 struct Mesh {
   std::string name;
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
   std::vector<glm::vec2> uvs;
   std::vector<std::uint32_t> indices;
+  std::vector<glm::vec4> colors;
+  std::vector<float> bend;
 };
 
 // A sphere holding every vertex: what a renderer tests against the camera's
