@@ -3,11 +3,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/look/light.h"
+#include "engine/look/mesh_filter.h"
 #include "fight/arena_content.h"
+#include "scenes/arena_dressing.h"
 #include "scenes/arena_rig.h"
 #include "scenes/art.h"
 
@@ -30,10 +33,16 @@ void walls(eng::GameObject& stage, const ArenaSpec& arena) {
   const float h = arena.look.night ? 1.2f : 6.0f;
   auto wall = rig::material(arena.scene + "Wall", glm::vec4{1.0f});
   wall->mainTexture = art::bricks(arena.scene + "Bricks", arena.look.wall, shade(arena.look.wall, 0.55f));
-  wall->textureScale = {40.0f, h};  // a brick course a quarter of a metre high on the 80 m back wall
-  rig::mesh(stage, "BackWall", eng::Primitive::cube, {0.0f, h / 2, 7.0f}, {80.0f, h, 0.5f}, wall);
-  rig::mesh(stage, "LeftWall", eng::Primitive::cube, {-40.0f, h / 2, 1.0f}, {0.5f, h, 12.0f}, wall);
-  rig::mesh(stage, "RightWall", eng::Primitive::cube, {40.0f, h / 2, 1.0f}, {0.5f, h, 12.0f}, wall);
+  // Where the place opens onto water or a skyline the wall is drawn lower.
+  const float drawn = dressing::drawnWallHeight(arena, h);
+  wall->textureScale = {40.0f, drawn};  // a brick course a quarter of a metre high on the 80 m back wall
+  const auto box = dressing::wallBox(drawn, h);
+  for (auto [name, at, size] : {std::tuple{"BackWall", glm::vec3{0.0f, h / 2, 7.0f}, glm::vec3{80.0f, h, 0.5f}},
+                                std::tuple{"LeftWall", glm::vec3{-40.0f, h / 2, 1.0f}, glm::vec3{0.5f, h, 12.0f}},
+                                std::tuple{"RightWall", glm::vec3{40.0f, h / 2, 1.0f}, glm::vec3{0.5f, h, 12.0f}}}) {
+    eng::GameObject& w = rig::mesh(stage, name, eng::Primitive::cube, at, size, wall);
+    w.getComponent<eng::MeshFilter>()->mesh = box;
+  }
   auto trim = rig::material(arena.scene + "Trim", shade(arena.look.wall, 0.55f));
   rig::mesh(stage, "Kerb", eng::Primitive::cube, {0.0f, 0.1f, 6.4f}, {80.0f, 0.2f, 0.8f}, trim);
 }
@@ -64,8 +73,10 @@ struct PropMaterials {
 PropMaterials propMaterials(const ArenaSpec& arena) {
   PropMaterials m;
   m.wood = rig::material(arena.scene + "Crate", arena.look.prop);
+  m.wood->castsShadow = true;
   m.wood->mainTexture = art::pattern(arena.scene + "Planks", arena.look.prop, shade(arena.look.prop, 0.7f), 5, false);
   m.drum = rig::material(arena.scene + "Barrel", shade(arena.look.prop, 0.75f));
+  m.drum->castsShadow = true;
   m.steel = rig::material(arena.scene + "Lamp", {0.25f, 0.27f, 0.3f, 1.0f});
   m.bulb = rig::material(arena.scene + "Bulb", glm::vec4(arena.look.keyLight, 1.0f));
   if (arena.look.night) {
@@ -119,11 +130,13 @@ eng::BuildTask buildArenaStageInSteps(eng::Scene& scene, const ArenaSpec& arena)
   floor(stage, arena);
   co_yield ++done / pieces;
   walls(stage, arena);
+  dressing::backdrop(stage, arena);
   co_yield ++done / pieces;
   // The materials are made with the first prop.
   const PropMaterials materials = propMaterials(arena);
   for (int n = 0; n < spotCount; ++n) {
     prop(stage, materials, n);
+    dressing::spot(stage, arena, n, propSpots[n]);
     co_yield ++done / pieces;
   }
   if (towerCount > 0) {

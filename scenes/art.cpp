@@ -307,4 +307,29 @@ std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 br
   });
 }
 
+std::shared_ptr<const eng::Texture> ribs(const std::string& name, glm::vec4 rib, glm::vec4 groove, int count) {
+  constexpr int width = 128, height = 8;
+  return lazy(name, width, height, [rib, groove, count](std::vector<std::uint8_t>& rgba) {
+    const int n = std::max(count, 1);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        // A rounded profile across each rib, darkest in the groove.
+        const float across = static_cast<float>(x * n % width) / static_cast<float>(width);
+        const float t = 0.5f - 0.5f * std::cos(2.0f * kPi * across);
+        const glm::vec4 c = glm::mix(groove, rib, t) * 255.0f;
+        for (int k = 0; k < 4; ++k) rgba.push_back(static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f) + 0.5f));
+      }
+    }
+  });
+}
+
+std::shared_ptr<const eng::Texture> softGlow() {
+  static const auto t = draw("softGlow", 64, [](float x, float y) {
+    const float r = std::min(std::hypot(x - 0.5f, y - 0.5f) / 0.5f, 1.0f);
+    const float fall = 1.0f - r;
+    return Ink{1.0f, fall * fall * (3.0f - 2.0f * fall)};
+  });
+  return t;
+}
+
 }  // namespace art

@@ -35,4 +35,11 @@ std::shared_ptr<const eng::Texture> windows(const std::string& name, glm::vec4 w
 // Courses of bricks in a mortar colour; repeats seamlessly.
 std::shared_ptr<const eng::Texture> bricks(const std::string& name, glm::vec4 brick, glm::vec4 mortar);
 
+// Upright ribs, as on a steel container's sides; repeats seamlessly.
+std::shared_ptr<const eng::Texture> ribs(const std::string& name, glm::vec4 rib, glm::vec4 groove, int count);
+
+// A soft round glow, white in the middle and clear at the rim: lamp light
+// on the ground, dust.
+std::shared_ptr<const eng::Texture> softGlow();
+
 }  // namespace art

@@ -106,7 +106,8 @@ void main() {
   vec4 base = texture(uTexture, vUv) * uColor * vColor;
   vec3 shaded = base.rgb * vLight + vec3(vRim);
   vec3 color = mix(mix(base.rgb, shaded, uLit), vec3(1.0, 0.96, 0.85), uFlash);
-  outColor = vec4(mix(color, uFogColor, vFog), base.a);
+  // Lamps, signs and lit windows shine through the haze.
+  outColor = vec4(mix(color, uFogColor, vFog * mix(0.35, 1.0, uLit)), base.a);
 }
 )";
 
