@@ -1,7 +1,8 @@
 #include "app/window/text_cache.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "app/window/text_fit.h"
 
 namespace {
 constexpr long long kKeepFrames = 90;
@@ -9,32 +10,6 @@ constexpr long long kKeepFrames = 90;
 
 TextCache::~TextCache() {
   for (auto& [key, entry] : blocks_) glDeleteTextures(1, &entry.block.texture);
-}
-
-std::string TextCache::wrap(const std::string& text, int pixelSize, bool bold, int width) const {
-  if (width <= 0) return text;
-  std::string out;
-  std::istringstream paragraphs(text);
-  std::string paragraph;
-  bool firstParagraph = true;
-  while (std::getline(paragraphs, paragraph)) {
-    if (!firstParagraph) out += '\n';
-    firstParagraph = false;
-    std::istringstream words(paragraph);
-    std::string word, line;
-    while (words >> word) {
-      const std::string longer = line.empty() ? word : line + " " + word;
-      // A word wider than the line stays whole on a line of its own.
-      if (rasterizer_->lineWidth(longer, pixelSize, bold) > width && !line.empty()) {
-        out += line + '\n';
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    out += line;
-  }
-  return out;
 }
 
 TextCache::Block TextCache::upload(const TextRasterizer::Picture& picture) const {
@@ -52,13 +27,14 @@ TextCache::Block TextCache::upload(const TextRasterizer::Picture& picture) const
 }
 
 const TextCache::Block* TextCache::block(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                         eng::Text::Align align) {
+                                         eng::Text::Align align, int boxHeight) {
   if (text.find_first_not_of(" \n\t") == std::string::npos) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 256);
-  const KeyView key{text, pixelSize, bold, std::max(wrapWidth, 0), static_cast<int>(align)};
+  const KeyView key{text, pixelSize, bold, std::max(wrapWidth, 0), static_cast<int>(align), std::max(boxHeight, 0)};
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
-    Entry entry{upload(rasterizer_->draw(wrap(text, pixelSize, bold, wrapWidth), pixelSize, bold, align))};
+    const FittedText fitted = fitText(text, pixelSize, bold, wrapWidth, boxHeight, *rasterizer_);
+    Entry entry{upload(rasterizer_->draw(fitted.lines, fitted.pixelSize, bold, align))};
     it = blocks_.emplace(Key(key), entry).first;
   }
   it->second.lastUsed = frame_;

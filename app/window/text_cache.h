@@ -29,8 +29,11 @@ class TextCache {
   ~TextCache();
 
   // The text in lines no wider than `wrapWidth` pixels (0: break only at
-  // line breaks), each line placed by `align`; nullptr for an empty text.
-  const Block* block(const std::string& text, int pixelSize, bool bold, int wrapWidth, eng::Text::Align align);
+  // line breaks), each line placed by `align`, set smaller where it would
+  // not fit `wrapWidth` by `boxHeight` pixels otherwise (see fitText; 0
+  // leaves a side open); nullptr for an empty text.
+  const Block* block(const std::string& text, int pixelSize, bool bold, int wrapWidth, eng::Text::Align align,
+                     int boxHeight = 0);
   // Frees the texts that were not asked for lately.
   void endFrame();
 
@@ -39,8 +42,8 @@ class TextCache {
     Block block;
     long long lastUsed = 0;
   };
-  using Key = std::tuple<std::string, int, bool, int, int>;
-  using KeyView = std::tuple<std::string_view, int, bool, int, int>;
+  using Key = std::tuple<std::string, int, bool, int, int, int>;
+  using KeyView = std::tuple<std::string_view, int, bool, int, int, int>;
   // Compares stored keys as views, so a text shown every frame is found
   // without being copied every frame.
   struct KeyLess {
@@ -48,7 +51,6 @@ class TextCache {
     bool operator()(const KeyView& a, const KeyView& b) const { return a < b; }
   };
 
-  std::string wrap(const std::string& text, int pixelSize, bool bold, int width) const;
   Block upload(const TextRasterizer::Picture& picture) const;
 
   std::unique_ptr<TextRasterizer> rasterizer_;

@@ -207,7 +207,8 @@ void UiPass::drawText(const eng::Text& text, glm::vec4 rect, const Place& place)
   if (text.color.a <= 0.0f) return;
   const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * place.canvasScale));
   const int wrap = static_cast<int>(std::lround(rect.z * place.canvasScale));
-  const TextCache::Block* block = texts_.block(text.text, pixels, text.bold, wrap, text.align);
+  const int boxHeight = static_cast<int>(std::lround(rect.w * place.canvasScale));
+  const TextCache::Block* block = texts_.block(text.text, pixels, text.bold, wrap, text.align, boxHeight);
   if (!block) return;
 
   const float w = static_cast<float>(block->width) / place.canvasScale;
