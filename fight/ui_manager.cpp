@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <climits>
 #include <string>
 
@@ -24,6 +25,12 @@ void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
 
 void switchImage(const eng::Ref<eng::Image>& image, bool enabled) {
   if (image) image->setEnabled(enabled);
+}
+
+// A bar's caption with the health it shows, in whole points.
+void caption(const eng::Ref<eng::Text>& text, const char* name, const eng::Ref<eng::Image>& bar) {
+  if (!text || !bar) return;
+  text->text = std::string(name) + "  " + std::to_string(static_cast<int>(std::lround(bar->fillAmount() * 100.0f)));
 }
 
 // Counts a figure from `from` to `to` if it counts; it shows `to` either way.
@@ -57,6 +64,8 @@ void UiManager::update() {
   if (hits) hits->text = "Hits :  " + std::to_string(gm->currentHits);
   if (target) target->text = "Target :  " + std::to_string(gm->currentTargetCount);
   showEnemyHealth();
+  caption(playerHealthText, "HEALTH", playerHealth);
+  caption(enemyHealthText, "ENEMY", enemyHealth);
   showEarnings(*gm);
 }
 

@@ -46,6 +46,9 @@ class UiManager : public eng::Behaviour<UiManager> {
   // enemy is selected, and its fill (health / 100).
   eng::Ref<eng::GameObject> enemyHealthBar;
   eng::Ref<eng::Image> enemyHealth;
+  // The bars' captions, which carry the health they show as a number.
+  eng::Ref<eng::Text> playerHealthText;
+  eng::Ref<eng::Text> enemyHealthText;
   std::shared_ptr<const eng::Sprite> soundOff;  // shown while sound plays
   std::shared_ptr<const eng::Sprite> soundOn;   // shown while muted
 

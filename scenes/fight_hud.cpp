@@ -27,7 +27,7 @@ using kit::gold;
 using kit::muted;
 using kit::picture;
 using kit::quiet;
-const glm::vec4 board{0.09f, 0.1f, 0.2f, 0.95f};
+const glm::vec4 board{0.09f, 0.1f, 0.2f, 1.0f};
 const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 unlitStar{1.0f, 1.0f, 1.0f, 0.18f};
 
@@ -72,12 +72,12 @@ void healthBar(eng::GameObject& area, UiManager& ui) {
   eng::Image& back = picture(area, "HealthBack", kit::pinned({0, 1}, healthSize, {margin, -margin}), shade,
                              art::roundedPanel());
   ui.playerHealth = filledBar(back.gameObject(), "PlayerHealth", kit::whole(), {0.35f, 0.85f, 0.35f, 1.0f});
-  kit::label(back.gameObject(), "HealthLabel", kit::whole(), "HEALTH", 20);
+  ui.playerHealthText = kit::label(back.gameObject(), "HealthLabel", kit::whole(), "HEALTH", 20);
   eng::Image& enemy = picture(area, "EnemyHealthBack", kit::pinned({0, 1}, enemyHealthSize, {margin, -70}), shade,
                               art::roundedPanel());
   ui.enemyHealthBar = enemy.gameObject();
   ui.enemyHealth = filledBar(enemy.gameObject(), "EnemyHealth", kit::whole(), {0.9f, 0.3f, 0.25f, 1.0f});
-  kit::label(enemy.gameObject(), "EnemyHealthLabel", kit::whole(), "ENEMY", 18);
+  ui.enemyHealthText = kit::label(enemy.gameObject(), "EnemyHealthLabel", kit::whole(), "ENEMY", 18);
   enemy.gameObject().setActive(false);
 }
 

@@ -35,6 +35,7 @@ TEST_F(Hud, ShowsTheSelectedEnemysHealth) {
   engine.step(frame);
   EXPECT_TRUE(shown("EnemyHealthBack"));
   EXPECT_FLOAT_EQ(ui().enemyHealth->fillAmount(), 0.4f);
+  EXPECT_EQ(ui().enemyHealthText->text, "ENEMY  40");
   enemy.healthVal = 0.0f;
   engine.step(frame);
   EXPECT_FALSE(shown("EnemyHealthBack"));
@@ -51,6 +52,9 @@ TEST_F(Hud, CountsInPlainNumbers) {
   EXPECT_EQ(ui().score->text, "1250");
   EXPECT_EQ(ui().hits->text, "Hits :  12");
   EXPECT_EQ(ui().target->text, "Target :  2");
+  ui().playerHealth->setFillAmount(0.855f);
+  engine.step(frame);
+  EXPECT_EQ(ui().playerHealthText->text, "HEALTH  86");
 }
 
 // The button shows the muted speaker while muted and the sounding one while
