@@ -105,7 +105,7 @@ eng::Prefab scoreText() {
   eng::Prefab p = eng::Prefab::create("ScorePopUp");
   auto& text = p.root().addComponent<eng::TextMesh>();
   text.color = {1.0f, 0.86f, 0.2f, 1.0f};
-  text.characterSize = 0.28f;
+  text.characterSize = 0.4f;  // readable on a phone
   p.root().addComponent<ScoreParticle>();
   return p;
 }
