@@ -29,13 +29,13 @@ void TutorialManager::ShowTuto() {
   using d = direcctionForTuto;
   switch (number) {
     case 0:
-      return showStep(d::tap, "Tap On Screen Right ToHit", false, 0, 0, 0);
+      return showStep(d::tap, "Tap On Screen Right To Hit", false, 0, 0, 0);
     case 1:
       return showStep(d::right, "Swipe Right", true, 0, 180, 0);
     case 2:
       return showStep(d::rightUp, "Swipe RightUp", true, 0, 0, -125);
     case 3:
-      showStep(d::tapLeft, "Tap On Screen Left ToHit", false, 0, 0, 0);
+      showStep(d::tapLeft, "Tap On Screen Left To Hit", false, 0, 0, 0);
       EnemyManager::_instance->SetNextTuto();
       return;
     case 4:
