@@ -21,10 +21,13 @@ void GameConfigs::onCreate() {
 }
 
 // Kept from its first frame on rather than while its scene wakes up, so the
-// scene's other objects all wake before this one leaves it.
+// scene's other objects all wake before this one leaves it. One made among
+// the kept objects (a replay resuming a run) has led to the menu already.
 void GameConfigs::start() {
   if (mee != this) return;
-  eng::Engine::current().keepAcrossLoads(gameObject());
+  eng::Engine& engine = eng::Engine::current();
+  if (gameObject().scene() == &engine.persistentScene()) return;
+  engine.keepAcrossLoads(gameObject());
   invoke("LoadMenu", menuDelay);
 }
 

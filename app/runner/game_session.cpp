@@ -85,6 +85,7 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBa
   setup(*engine_);
   prepareProgress();
   if (options_.level) StaticVariables::selectedLevel = *options_.level;
+  if (replay_ && replay_->recording().resume) replay_->recording().resume->apply(*engine_);
   // A replay's bot touches are in the recording.
   if (options_.autoplay && !replay_) bot_.emplace(options_.seed);
   startScene();
@@ -108,6 +109,24 @@ void GameSession::openRecording() {
   start.start.today = engine_->clock().today();
   start.store = engine_->prefs().entries();
   recorder_ = std::make_unique<SessionRecorder>(std::move(start), engine_->input());
+  engine_->setBeforeSceneBuild([this](const std::string& scene) { recorder_->beginStretch(stretchStart(scene)); });
+}
+
+// A stretch starts as a launch into `scene` would, on the store as it stands,
+// with the values the run carries across the load.
+Recording GameSession::stretchStart(const std::string& scene) const {
+  Recording start;
+  start.start = options_;
+  start.start.scene = scene;
+  start.start.level.reset();
+  start.start.prefInts.clear();
+  start.start.prefStrings.clear();
+  start.start.today = engine_->clock().today();
+  start.start.width = engine_->input().screenWidth();
+  start.start.height = engine_->input().screenHeight();
+  start.store = engine_->prefs().entries();
+  start.resume = ResumePoint::capture(*engine_);
+  return start;
 }
 
 void GameSession::saveRecording(const std::string& path) const {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/recording.h"
 #include "app/runner/run_options.h"
 #include "app/runner/script.h"
 #include "engine/audio/audio_backend.h"
@@ -65,6 +66,7 @@ class GameSession {
 
  private:
   void openRecording();
+  Recording stretchStart(const std::string& scene) const;
   void prepareProgress();
   void startScene();
   void runDueCommands();

@@ -263,6 +263,13 @@ Recording readHeader(const Json& body, const Reader& r) {
     else entry.value = e[1].get<int>();
     rec.store.push_back(std::move(entry));
   }
+  if (body.contains("resume")) {
+    try {
+      rec.resume = ResumePoint::read(body["resume"]);
+    } catch (const std::invalid_argument& e) {
+      r.fail(std::string("damaged recording: its \"resume\" point: ") + e.what());
+    }
+  }
   return rec;
 }
 
@@ -274,12 +281,23 @@ long long Recording::frames() const {
   return n;
 }
 
-void Recording::addStep(float dt) {
+void Recording::addStep(float dt) { addSteps(1, dt); }
+
+void Recording::addSteps(long long count, float dt) {
   if (!steps.empty() && steps.back().second == dt) {
-    ++steps.back().first;
+    steps.back().first += count;
     return;
   }
-  steps.emplace_back(1, dt);
+  steps.emplace_back(count, dt);
+}
+
+void Recording::append(const Recording& next) {
+  const long long offset = frames();
+  for (const auto& [count, dt] : next.steps) addSteps(count, dt);
+  for (Event e : next.events) {
+    e.frame += offset;
+    events.push_back(std::move(e));
+  }
 }
 
 void Recording::save(const std::string& path) const {
@@ -291,6 +309,7 @@ void Recording::save(const std::string& path) const {
   for (const eng::PrefEntry& e : store)
     std::visit([&](const auto& value) { storeJson.push_back({e.key, value}); }, e.value);
   body["store"] = storeJson;
+  if (resume) body["resume"] = resume->json();
   const long long played = frames();
   body["frames"] = played;
   body["steps"] = steps;

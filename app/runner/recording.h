@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/runner/resume_point.h"
 #include "app/runner/run_options.h"
 #include "engine/input/input_event.h"
 #include "engine/prefs/pref_store.h"
@@ -25,7 +27,11 @@ struct Recording {
   // The start options that shape the run: seed, frame time, screen size,
   // scene, level, stored keys written, the date and whether the bot played.
   RunOptions start;
-  std::vector<eng::PrefEntry> store;  // the store as the run opened it
+  std::vector<eng::PrefEntry> store;  // the store as the run opened it, or as it stood at `resume`
+  // Where a recording of the latest stretch of a long run begins: the
+  // values the run held as `start.scene` was about to be built. Absent in a
+  // recording from the run's launch.
+  std::optional<ResumePoint> resume;
   // Runs of equal time steps (count, seconds), in frame order: a headless run
   // is one run, a window run one per change of frame time.
   std::vector<std::pair<long long, float>> steps;
@@ -33,6 +39,10 @@ struct Recording {
 
   long long frames() const;
   void addStep(float dt);
+  // `count` more frames of `dt`, joined to the last run of steps if equal.
+  void addSteps(long long count, float dt);
+  // Appends a recording that began where this one ends.
+  void append(const Recording& next);
 
   // Throws std::runtime_error "PATH: what" when the file cannot be written.
   void save(const std::string& path) const;

@@ -2,13 +2,26 @@
 
 #include <utility>
 
-SessionRecorder::SessionRecorder(Recording start, eng::Input& input) : recording_(std::move(start)) {
-  input.setListener([this](const eng::InputEvent& e) { recording_.events.push_back({frame_, e}); });
+SessionRecorder::SessionRecorder(Recording start, eng::Input& input) : current_(std::move(start)) {
+  input.setListener([this](const eng::InputEvent& e) { current_.events.push_back({frame_, e}); });
 }
 
-void SessionRecorder::command(const std::string& text) { recording_.events.push_back({frame_, text}); }
+void SessionRecorder::command(const std::string& text) { current_.events.push_back({frame_, text}); }
 
 void SessionRecorder::frame(float dt) {
-  recording_.addStep(dt);
+  current_.addStep(dt);
   ++frame_;
+}
+
+void SessionRecorder::beginStretch(Recording start) {
+  previous_ = std::exchange(current_, std::move(start));
+  hasPrevious_ = true;
+  frame_ = 0;
+}
+
+Recording SessionRecorder::recording() const {
+  if (!hasPrevious_) return current_;
+  Recording whole = previous_;
+  whole.append(current_);
+  return whole;
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -21,6 +22,12 @@ void Audio::play(const AudioEvent& event) {
   if (log_.size() == logWindow) log_.pop_front();
   log_.push_back(event);
   backend_->play(event);
+}
+
+void Audio::resumeLog(std::deque<AudioEvent> log, int lastSourceId) {
+  while (log.size() > logWindow) log.pop_front();
+  log_ = std::move(log);
+  lastSourceId_ = lastSourceId;
 }
 
 }  // namespace eng

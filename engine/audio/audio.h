@@ -30,6 +30,9 @@ class Audio {
   void stop(int sourceId) { backend_->stop(sourceId); }
   const std::deque<AudioEvent>& log() const { return log_; }
   int nextSourceId() { return ++lastSourceId_; }
+  int lastSourceId() const { return lastSourceId_; }
+  // The record and the source count as they stood, to resume a run there.
+  void resumeLog(std::deque<AudioEvent> log, int lastSourceId);
 
  private:
   std::unique_ptr<AudioBackend> backend_;

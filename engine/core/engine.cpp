@@ -212,6 +212,7 @@ void Engine::switchTo(std::unique_ptr<Scene> scene) {
 }
 
 void Engine::changeScene() {
+  if (const std::string* name = scenes_.syncLoadPending(); name && beforeSceneBuild_) beforeSceneBuild_(*name);
   if (std::unique_ptr<Scene> next = scenes_.advance()) {
     switchTo(std::move(next));
     prefs_->flush();

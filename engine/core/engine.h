@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +87,11 @@ class Engine {
   // Replaces the active scene at once (tests and the first scene).
   void switchTo(std::unique_ptr<Scene> scene);
 
+  // Called as a plain scene load is about to build its scene (at the end of
+  // a frame), with its name: the point a recording can resume from.
+  using SceneBuildHook = std::function<void(const std::string& scene)>;
+  void setBeforeSceneBuild(SceneBuildHook hook) { beforeSceneBuild_ = std::move(hook); }
+
   // The game asks to end the application; the front-end stops after the
   // frame and leaves as if the player had closed the window.
   void quit() { quitRequested_ = true; }
@@ -125,6 +132,7 @@ class Engine {
   std::vector<Ref<GameObject>> toDestroy_;
   Engine* previous_;
   bool quitRequested_ = false;
+  SceneBuildHook beforeSceneBuild_;
 };
 
 // Flat access to the running engine, for components.

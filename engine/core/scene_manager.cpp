@@ -56,6 +56,10 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(std::string_view n
   return async_;
 }
 
+const std::string* SceneManager::syncLoadPending() const {
+  return building_ && syncPending_ ? &building_->name() : nullptr;
+}
+
 std::unique_ptr<Scene> SceneManager::advance() {
   if (!building_) return nullptr;
   if (syncPending_) {

@@ -88,6 +88,8 @@ class SceneManager {
   // Frame loop: advances a pending load; returns the built scene when it is
   // ready to replace the current one.
   std::unique_ptr<Scene> advance();
+  // The scene the next advance() builds whole, if a plain load waits.
+  const std::string* syncLoadPending() const;
   void setCurrent(std::string name) { current_ = std::move(name); }
 
  private:

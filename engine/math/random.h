@@ -21,6 +21,10 @@ class Random {
   // Uniform in [0, 1], both ends included.
   float value();
 
+  // The whole generator, to resume a run where it stood.
+  uint64_t state() const { return state_; }
+  void setState(uint64_t state) { state_ = state; }
+
  private:
   uint64_t state_ = 0;
 };

@@ -16,4 +16,12 @@ void Time::beginFrame(float dt) {
   now_ += deltaTime_;
 }
 
+void Time::resume(const Stamp& s) {
+  now_ = s.now;
+  unscaledNow_ = s.unscaledNow;
+  deltaTime_ = s.deltaTime;
+  setTimeScale(s.timeScale);
+  frameCount_ = s.frameCount;
+}
+
 }  // namespace eng

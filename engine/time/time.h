@@ -20,6 +20,15 @@ class Time {
   // Starts a frame of `dt` real seconds.
   void beginFrame(float dt);
 
+  // Every clock at once, to resume a run where it stood.
+  struct Stamp {
+    double now = 0.0, unscaledNow = 0.0;
+    float deltaTime = 0.0f, timeScale = 1.0f;
+    std::uint64_t frameCount = 0;
+  };
+  Stamp stamp() const { return {now_, unscaledNow_, deltaTime_, timeScale_, frameCount_}; }
+  void resume(const Stamp& s);
+
  private:
   double now_ = 0.0;
   double unscaledNow_ = 0.0;

@@ -60,6 +60,9 @@ class TweenSystem {
   int count() const;
 
   void step(float deltaTime);
+  // The tweens' own clock, to resume a run where it stood.
+  double now() const { return now_; }
+  void resumeAt(double now) { now_ = now; }
 
  private:
   enum class Channel : std::uint8_t { position, localPosition, scale, rotation, localRotation };

@@ -252,3 +252,26 @@ TEST(Recording, ADeeplyNestedOrOversizedFileIsRefusedBeforeItIsParsed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long run keeps only its last stretches: the recording of four chained
+// fights covers the last two loads, starts from where the run stood, and
+// replays to the same state.
+TEST(Recording, ALongRunKeepsItsLastTwoStretchesAndReplaysThem) {
+  const TempFile script("30 load SS_Level1\n60 load SS_Level1\n90 load SS_Level1\n", "chain.script");
+  const TempFile path("", "chain.rec");
+  const auto [recorded, replayed] = recordAndReplay({"--scene", "SS_Level1", "--autoplay", "--pref-str",
+                                                     "tutoComplete=true", "--script", script.path().c_str(),
+                                                     "--seconds", "120"},
+                                                    path.path());
+  EXPECT_EQ(recorded, replayed);
+  const nlohmann::json rec = nlohmann::json::parse(readAll(path.path()));
+  ASSERT_TRUE(rec.contains("resume"));
+  EXPECT_EQ(rec["start"]["scene"], "Loading");
+  const long long frames = rec["frames"];
+  EXPECT_NEAR(static_cast<double>(frames), 60 * 60, 60) << "the last two of four stretches, 60 s of frames";
+  EXPECT_GT(rec["resume"]["time"]["unscaledNow"].get<double>(), 59.0);
+}
+
+}  // namespace
