@@ -40,6 +40,9 @@ class PrefStore {
   virtual void apply(const std::vector<PrefChange>& changes) = 0;
   // Every key in byte order, for state dumps and tools.
   virtual std::vector<PrefEntry> entries() const = 0;
+  // Why changes this store took are not safe yet, for a store that saves
+  // them some time after taking them (a browser's storage); empty when safe.
+  virtual std::string notSafeBecause() const { return {}; }
 
  protected:
   // One change of a batch through the single-key calls.

@@ -41,7 +41,7 @@ class SavingPrefStore final : public PrefStore {
   // Keeps trying, with pauses, for up to `patience` of real time.
   bool flushWithin(std::chrono::milliseconds patience);
 
-  bool unsaved() const { return !waiting_.empty(); }
+  bool unsaved() const { return !waiting_.empty() || !disk_->notSafeBecause().empty(); }
   // Why the disk refused the last try; empty once everything is saved.
   const std::string& refusal() const { return refusal_; }
 

@@ -15,6 +15,7 @@ class RefusingPrefStore final : public eng::PrefStore {
  public:
   struct Disk {
     std::string refusal;  // empty: writes are accepted
+    std::string notSafe;  // taken writes not saved yet (a browser still saving them)
     int acceptFirst = 0;  // batches still accepted before the refusal starts (a disk filling up)
     eng::MemoryPrefStore saved;
     int attempts = 0;
@@ -34,6 +35,7 @@ class RefusingPrefStore final : public eng::PrefStore {
   bool hasKey(std::string_view key) const override { return disk_->saved.hasKey(key); }
   void deleteKey(std::string_view key) override { apply({{std::string(key), std::nullopt}}); }
   std::vector<eng::PrefEntry> entries() const override { return disk_->saved.entries(); }
+  std::string notSafeBecause() const override { return disk_->notSafe; }
   void apply(const std::vector<eng::PrefChange>& changes) override {
     ++disk_->attempts;
     if (!disk_->refusal.empty() && disk_->acceptFirst-- <= 0) throw std::runtime_error(disk_->refusal);

@@ -68,6 +68,17 @@ TEST_F(WinOnARefusingDisk, ItsCoinsAndUnlocksLandTogetherOnceTheDiskAcceptsAgain
         << key << " is written in the win's batch";
 }
 
+TEST_F(WinOnARefusingDisk, TheNoticeShowsWhileAStoreThatSavesLaterCannotSaveWhatItTook) {
+  gm().OnlevelComplete();
+  disk->notSafe = "the browser refused to store the progress";
+  run(1.0f);
+  expectWinOnDisk(true);
+  EXPECT_TRUE(noticeShown());
+  disk->notSafe.clear();
+  run(1.0f);
+  EXPECT_FALSE(noticeShown());
+}
+
 TEST_F(WinOnARefusingDisk, OnAFullDiskNothingIsHalfWrittenAndTheNextSceneRetries) {
   disk->refusal = "database or disk is full";
   gm().OnlevelComplete();
