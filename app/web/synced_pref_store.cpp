@@ -2,25 +2,19 @@
 
 #include <emscripten.h>
 
+#include <string>
 #include <utility>
 
-// clang-format off
-EM_JS(void, sbSyncPrefs, (), {
-  const s = Module.sbPrefsSync || (Module.sbPrefsSync = { running: false, again: false, done: 0 });
-  if (s.running) { s.again = true; return; }
-  s.running = true;
-  FS.syncfs(false, function (error) {
-    s.running = false;
-    if (error) console.error('swipebrawl: progress not saved to the browser: ' + error);
-    else s.done++;
-    if (s.again) { s.again = false; _sbSyncPrefsAgain(); }
-  });
-});
-// clang-format on
+// The saving itself, its retries and its guard live in the page's
+// progress_sync.js and tab_guard.js.
+EM_JS(void, sbSaveProgress, (), { Module.sbProgress.save(); });
+EM_JS(int, sbProgressNotSafe, (), { return Module.sbProgress.notSafe(); });
 
-extern "C" EMSCRIPTEN_KEEPALIVE void sbSyncPrefsAgain() { sbSyncPrefs(); }
+void SyncedPrefStore::syncToBrowser() { sbSaveProgress(); }
 
-void SyncedPrefStore::syncToBrowser() { sbSyncPrefs(); }
+std::string SyncedPrefStore::notSafeBecause() const {
+  return sbProgressNotSafe() ? "the browser has not saved the progress yet" : "";
+}
 
 void SyncedPrefStore::setInt(std::string_view key, int value) {
   inner_->setInt(key, value);

@@ -6,7 +6,8 @@
 
 // The player's store in the page: SQLite in a folder that the browser keeps
 // in IndexedDB. A write reaches the SQLite file at once and IndexedDB when the
-// sync that every write starts has finished.
+// save that every write starts has landed; until then, if that save fails or
+// hangs, the store says its progress is not safe and the game shows so.
 class SyncedPrefStore : public eng::PrefStore {
  public:
   explicit SyncedPrefStore(std::unique_ptr<eng::PrefStore> inner) : inner_(std::move(inner)) {}
@@ -21,8 +22,9 @@ class SyncedPrefStore : public eng::PrefStore {
   void deleteKey(std::string_view key) override;
   void apply(const std::vector<eng::PrefChange>& changes) override;
   std::vector<eng::PrefEntry> entries() const override { return inner_->entries(); }
+  std::string notSafeBecause() const override;
 
-  // Copies the folder to IndexedDB; a sync asked for while one runs follows it.
+  // Copies the folder to IndexedDB; a save asked for while one runs follows it.
   static void syncToBrowser();
 
  private:

@@ -74,25 +74,15 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k)
     if (std::strncmp(argv[k], "--dt", 4) == 0) fixedStep = true;
   setenv("SWIPEBRAWL_CONTENT", "/content", 0);
-  // Two tabs would each save their own copy of the progress over the other's,
-  // so a second tab waits outside with a note, where the browser has locks.
+  // A store chosen on the address (a trial run) lives in memory; the
+  // player's own waits for its tab's turn and for what IndexedDB kept.
+  if (!options.prefs.empty()) {
+    sbStart();
+    return 0;
+  }
   EM_ASM({
-    function load() {
-      FS.mkdir('/prefs');
-      FS.mount(IDBFS, {}, '/prefs');
-      FS.syncfs(true, function (error) {
-        if (error) console.error('swipebrawl: stored progress could not be read from the browser: ' + error);
-        _sbStart();
-      });
-    }
-    if (!navigator.locks) return load();
-    navigator.locks.request('swipebrawl-progress', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        Module.sbFatal('the game is already open in another tab of this browser');
-        return;
-      }
-      load();
-      return new Promise(function () {});  // held while the page lives
+    Module.sbTabGuard.whenOurs(function () { Module.sbProgress.load(_sbStart); }, function () {
+      Module.sbWaiting('The game is already open in another tab of this browser. It starts here when that tab closes.');
     });
   });
   return 0;

@@ -155,19 +155,82 @@ try {
   // reloads once the store has reached IndexedDB.
   await open('?scene=SS_Level1&level=0&seed=3&autoplay&dt=0.05');
   await waitFor(() => Module.swipebrawlState().prefs.totalScore > 0, 150);
-  await waitFor(() => Module.swipebrawlSavedCount() > 0 && !Module.sbPrefsSync.running, 10);
+  await waitFor(() => Module.swipebrawlSavedCount() > 0 && !Module.sbProgress.state.running, 10);
   const won = (await state()).prefs.totalScore;
   await open('');
   const kept = (await state()).static.totalScore;
   check(won > 0 && kept === won, `coins won in a fight are kept after a reload (${won} won, ${kept} after the reload)`);
 
-  // A second tab would save its own copy of the progress over the first's: it waits with a note.
-  const second = await browser.newPage();
-  await second.goto(`${origin}/swipebrawl.html`);
-  const refused = await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'),
-    { timeout: 30000, polling: 100 }).then(() => true, () => false);
-  const secondRuns = await second.evaluate(() => !!Module.sbRunning);
-  check(refused && !secondRuns, 'a second tab of the game waits, saying the game is open in another tab');
+  // The address never touches saved progress: setting it makes a trial run on a store in memory.
+  await open('?pref-int=totalScore=0');
+  const trial = (await state()).static.totalScore;
+  await open('');
+  const afterTrial = (await state()).static.totalScore;
+  check(trial === 0 && afterTrial === won, `?pref-int=totalScore=0 leaves the saved coins (${trial} in the trial, ${afterTrial} after)`);
+
+  // Storage faults: the notice shows, the game plays on, and nothing is lost once storage returns.
+  const noticeShown = () => page.evaluate(() =>
+    Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active));
+  const refused = await page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = function () {
+      const request = new EventTarget();
+      setTimeout(() => {
+        request.error = new DOMException('IndexedDB is refused here', 'InvalidStateError');
+        if (request.onerror) request.onerror.call(request, new Event('error', { cancelable: true }));
+      }, 0);
+      return request;
+    };
+  });
+  await open('');
+  const refusedNotice = await waitFor(() => Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active), 20)
+    .then(() => true, () => false);
+  await page.removeScriptToEvaluateOnNewDocument(refused.identifier);
+  await open('');
+  const afterRefused = (await state()).static.totalScore;
+  check(refusedNotice && afterRefused === won,
+    `with IndexedDB refused the notice shows, and the stored coins are there once it is back (${afterRefused})`);
+
+  const cdp = await page.createCDPSession();
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await open('?scene=SS_Level1&level=0&seed=3&autoplay&dt=0.05');
+  await waitFor((least) => Module.swipebrawlState().prefs.totalScore > least, 150, won);
+  const fullNotice = await waitFor(() => Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active), 20)
+    .then(() => true, () => false);
+  const wonAgain = (await state()).prefs.totalScore;
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  const cleared = await waitFor(() => !Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active), 40)
+    .then(() => true, () => false);
+  await open('');
+  const afterFull = (await state()).static.totalScore;
+  check(fullNotice && cleared && afterFull === wonAgain,
+    `with the storage full the notice shows (${fullNotice}) until room returns (${cleared}), then the coins are saved (${wonAgain} won, ${afterFull} after a reload)`);
+  check(!(await noticeShown()), 'no notice once everything is saved');
+
+  // A second tab would save its own copy of the progress over the first's: it
+  // waits with a note and starts once the first closes, with locks and without.
+  let first = page;
+  for (const [where, noLocks] of [['with locks', false], ['without locks (plain http)', true]]) {
+    const tab = async () => {
+      const p = await browser.newPage();
+      if (noLocks) await p.evaluateOnNewDocument(() => { delete Navigator.prototype.locks; });
+      await p.goto(`${origin}/swipebrawl.html`);
+      return p;
+    };
+    if (noLocks) {
+      await first.close();
+      first = await tab();
+      await first.waitForFunction(() => Module.sbRunning, { timeout: 60000, polling: 100 });
+    }
+    const second = await tab();
+    const waits = await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'),
+      { timeout: 30000, polling: 100 }).then(() => true, () => false);
+    const ranEarly = await second.evaluate(() => !!Module.sbRunning);
+    await first.close();
+    const startsAlone = await second.waitForFunction(() => Module.sbRunning, { timeout: 60000, polling: 100 })
+      .then(() => true, () => false);
+    check(waits && !ranEarly && startsAlone, `${where}, a second tab waits with a note and starts when the first closes`);
+    first = second;
+  }
 } catch (error) {
   check(false, `the page test ran to its end (${error.message})`);
 } finally {
