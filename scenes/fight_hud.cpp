@@ -30,6 +30,13 @@ using kit::quiet;
 const glm::vec4 board{0.09f, 0.1f, 0.2f, 1.0f};
 const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 unlitStar{1.0f, 1.0f, 1.0f, 0.18f};
+constexpr float margin = 24.0f;  // between the screen's edge and what stands at it
+
+// A full-screen layer that shrinks evenly where the screen is narrower than
+// `width` and a margin either side.
+void fitWidth(eng::GameObject& layer, float width) {
+  layer.addComponent<eng::WidthFit>().minWidth = width + 2.0f * margin;
+}
 
 eng::Image& filledBar(eng::GameObject& parent, std::string name, kit::Place place, glm::vec4 color) {
   eng::Image& bar = picture(parent, std::move(name), place, color, art::roundedPanel());
@@ -42,6 +49,7 @@ eng::Image& filledBar(eng::GameObject& parent, std::string name, kit::Place plac
 // middle; starts closed.
 eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boardSize, std::string heading) {
   eng::GameObject& root = kit::image(canvas, std::move(name), kit::whole(), shade).gameObject();
+  fitWidth(root, boardSize.x);
   eng::Image& panel = picture(root, "Board", kit::centred(boardSize), board, art::roundedPanel());
   kit::label(panel.gameObject(), "Heading", kit::pinned({0.5f, 1}, {boardSize.x - 40, 70}, {0, -24}), std::move(heading), 46,
              accent)
@@ -56,7 +64,6 @@ eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boar
 // the sound and pause buttons at the right, the counters under them. It needs
 // `hudWidth` canvas units; on a narrower screen (4:3) the whole HUD shrinks
 // evenly instead of running together.
-constexpr float margin = 24.0f;
 constexpr float gap = 16.0f;
 constexpr glm::vec2 healthSize{340, 36};
 constexpr glm::vec2 enemyHealthSize{280, 28};
@@ -134,10 +141,12 @@ struct PageParts {
 };
 
 PageParts resultPage(eng::GameObject& canvas, std::string name, Pages kind, std::string heading, glm::vec4 ribbon) {
+  const glm::vec2 boardSize{720, 500};
   eng::GameObject& root = kit::image(canvas, std::move(name), kit::whole(), shade).gameObject();
+  fitWidth(root, boardSize.x);
   ForMenuAnimations& page = root.addComponent<ForMenuAnimations>();
   page._page = kind;
-  eng::Image& bgBoard = picture(root, "BgBoard", kit::centred({720, 500}, {0, -10}), board, art::roundedPanel());
+  eng::Image& bgBoard = picture(root, "BgBoard", kit::centred(boardSize, {0, -10}), board, art::roundedPanel());
   page.bgBoard = bgBoard;
   page.titleBG = filledBar(root, "TitleBG", kit::centred({640, 96}, {0, 232}), ribbon);
   eng::Image& title = picture(root, "Title", kit::centred({600, 90}, {0, 232}), {1, 1, 1, 0}, art::solid());

@@ -14,8 +14,12 @@ void NumberCount::count(int from, int to, float delay, float time) {
   to_ = to;
   eng::stopTweens(gameObject());
   showShare(0.0f);
-  eng::valueTo(gameObject(),
-               {.from = 0.0f, .to = 1.0f, .time = time, .delay = delay, .ease = eng::EaseType::easeOutQuad, .onUpdate = "showShare"});
+  eng::valueTo(gameObject(), {.from = 0.0f,
+                              .to = 1.0f,
+                              .time = time,
+                              .delay = delay,
+                              .ease = eng::EaseType::easeOutQuad,
+                              .onUpdate = "showShare"});
 }
 
 void NumberCount::showShare(float share) {

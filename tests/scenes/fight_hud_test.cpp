@@ -50,7 +50,8 @@ bool inside(glm::vec4 r, glm::ivec2 screen) {
 // HUD's top-level elements stay apart and on the screen, the enemy's bar
 // (shown while an enemy is chosen) and the lit stars included.
 TEST(FightHud, TheTopRowFitsEveryScreenWithoutOverlaps) {
-  const std::vector<std::string> top{"HealthBack", "EnemyHealthBack", "ScoreBar", "Counters", "PauseButton", "SoundButton"};
+  const std::vector<std::string> top{"HealthBack",  "EnemyHealthBack", "ScoreBar",
+                                     "Counters",    "PauseButton",     "SoundButton"};
   const glm::ivec2 sizes[] = {{1024, 768}, {900, 700}, {800, 600}, {800, 480}, {1280, 720},
                               {2340, 1080}, {2560, 1080}, {3200, 1440}, {1680, 720}};
   StaticVariables::reset();
@@ -70,7 +71,29 @@ TEST(FightHud, TheTopRowFitsEveryScreenWithoutOverlaps) {
       boxes.push_back(*box);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(overlap(boxes[i], boxes[j])) << top[i] << " x " << top[j];
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(overlap(boxes[i], boxes[j])) << top[i] << " x " << top[j];
+  }
+}
+
+// A screen narrower than any board (a phone held upright, or a UI scaled up
+// for thumbs): the result pages and the panels shrink to stay on it.
+TEST(FightHud, PagesAndPanelsStayOnANarrowScreen) {
+  const glm::ivec2 screen{600, 720};
+  StaticVariables::reset();
+  eng::Engine engine;
+  engine.input().setScreenSize(screen.x, screen.y);
+  buildFightHud(engine.activeScene(), levelsData{});
+  engine.step(frame);
+  for (const char* name : {"LevelComplete", "LevelFail", "PauseUi", "ExitUi", "StoryUi", "SkipLevelPopUp"}) {
+    eng::GameObject* layer = engine.activeScene().find(std::string("FightCanvas/") + name, true);
+    ASSERT_NE(layer, nullptr) << name;
+    layer->setActive(true);
+    engine.step(frame);
+    const std::optional<glm::vec4> box = boxOf(*layer);
+    ASSERT_TRUE(box) << name;
+    EXPECT_TRUE(inside(*box, screen)) << name;
+    layer->setActive(false);
   }
 }
 
