@@ -10,18 +10,23 @@ import puppeteer from 'puppeteer-core';
 
 const [pageFolder, shotFolder = os.tmpdir()] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
+// Serves the page's folder as tools/web.sh does: a file's gzip copy where the browser takes one.
 function serve(folder) {
   const server = http.createServer((request, response) => {
     const file = path.join(folder, path.normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname)));
-    fs.readFile(file, (error, data) => {
+    const gzip = /\bgzip\b/.test(String(request.headers['accept-encoding'] || '')) && fs.existsSync(file + '.gz');
+    fs.readFile(gzip ? file + '.gz' : file, (error, data) => {
       if (error || !file.startsWith(folder)) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      if (gzip) headers['Content-Encoding'] = 'gzip';
+      response.writeHead(200, headers);
       response.end(data);
     });
   });
@@ -205,6 +210,55 @@ try {
   check(fullNotice && cleared && afterFull === wonAgain,
     `with the storage full the notice shows (${fullNotice}) until room returns (${cleared}), then the coins are saved (${wonAgain} won, ${afterFull} after a reload)`);
   check(!(await noticeShown()), 'no notice once everything is saved');
+
+  // A phone in landscape (844x390 CSS px at 3 device pixels each, touch): the
+  // autoplay fight keeps the wall clock's pace; upright it stands still.
+  const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+  await page.setViewport(phone);
+  await open('?autoplay&scene=SS_Level1&level=0&seed=3');
+  await waitFor(() => Module.swipebrawlState().fight.player && Module.swipebrawlState().loopTime > 1, 60);
+  const pace = await page.evaluate(async () => {
+    let frames = 0, run = true;
+    const count = () => { frames++; if (run) requestAnimationFrame(count); };
+    const a = Module.swipebrawlState().loopTime, t0 = performance.now();
+    requestAnimationFrame(count);
+    await new Promise((r) => setTimeout(r, 10000));
+    run = false;
+    const wall = (performance.now() - t0) / 1000;
+    return { game: Module.swipebrawlState().loopTime - a, wall, fps: frames / wall, ratio: Module.swipebrawlState().cssPixelRatio };
+  });
+  check(pace.game >= 9.5, `on a phone 10 s of an autoplay fight are ${pace.game.toFixed(2)} s of game time ` +
+    `(${(pace.game / pace.wall).toFixed(2)} game s a wall s, ${pace.fps.toFixed(1)} frames a second at ${pace.ratio.toFixed(2)} px per CSS px)`);
+  const gameTime = async () => (await state()).gameTime;
+  const pausedFor = async (viewport) => {
+    await page.setViewport(viewport);
+    await new Promise((r) => setTimeout(r, 800));
+    const t = await gameTime();
+    await new Promise((r) => setTimeout(r, 1500));
+    return (await gameTime()) - t;
+  };
+  const upright = await pausedFor({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+  const turnedBack = await pausedFor(phone);
+  check(upright === 0 && turnedBack > 0.5, `held upright the game pauses and turned back it goes on (${upright.toFixed(2)}, ${turnedBack.toFixed(2)} game s)`);
+  await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
+
+  // Installable, and after one visit it starts without a network.
+  await open('');
+  const ready = await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+    new Promise((r) => setTimeout(() => r(false), 60000))]));
+  const installability = await cdp.send('Page.getInstallabilityErrors');
+  const errors = installability.installabilityErrors.map((e) => e.errorId);
+  check(ready && errors.length === 0, `the page is installable, its service worker active (${errors.join(', ') || 'no errors'})`);
+  await new Promise((r) => setTimeout(r, 1000));
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await open('');
+  const offlineMenu = await waitFor(() => Module.swipebrawlState().scene === 'NewMenu', 30).then(() => true, () => false);
+  await open('?scene=SS_Level1&level=0&seed=3');
+  const offlineFight = await waitFor(() => Module.swipebrawlState().fight.player && Module.swipebrawlState().loopTime > 1, 60)
+    .then(() => true, () => false);
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  check(offlineMenu && offlineFight, `offline, a reload shows the menu (${offlineMenu}) and a fight starts (${offlineFight})`);
 
   // A second tab would save its own copy of the progress over the first's: it
   // waits with a note and starts once the first closes, with locks and without.
