@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The game in a browser. Installs what is missing (emscripten, node, Chromium,
 # fonts, stb, the pinned SQLite source), builds the `web` preset, then:
-#   bash tools/web.sh               serves the page on localhost and prints its address
+#   bash tools/web.sh               builds only the page and serves it on localhost, printing its address
 #   bash tools/web.sh --check       runs the three web tests; non-zero on any failure
 #   bash tools/web.sh --node ARGS   runs the headless runner under node (the native runner's options)
+# -j N before any of these builds with N jobs (default: every core).
 # SWIPEBRAWL_WEB_PORT picks the port (default 8080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 
 # Debian packages of the browser build (the native build's are in packages.txt).
-web_packages=(emscripten node-acorn chromium libstb-dev fonts-dejavu-core googletest nlohmann-json3-dev libglm-dev
-              cmake ninja-build python3)
+web_packages=(emscripten node-acorn chromium libstb-dev fonts-dejavu-core fonttools googletest nlohmann-json3-dev
+              libglm-dev cmake ninja-build python3)
 command -v node >/dev/null || web_packages+=(nodejs)
 command -v npm >/dev/null || web_packages+=(npm)
 
@@ -57,13 +58,25 @@ install_test_modules() {
   (cd tests/web && npm ci --silent --no-audit --no-fund --ignore-scripts)
 }
 
+# build_web [TARGET...]: the whole web preset, or only the targets named.
 build_web() {
   # emscripten's optimiser finds acorn among Debian's node modules.
   NODE_PATH="$(dirname "$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")")"
   export NODE_PATH
   cmake --preset web >/dev/null
-  cmake --build --preset web -j "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build --preset web -j "$jobs" "${targets[@]}"
 }
+
+page_dir=build/web/page
+
+jobs="$(nproc)"
+if [ "${1:-}" = "-j" ]; then
+  [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || { echo "usage: bash tools/web.sh [-j N] [--check | --node ARGS...]" >&2; exit 2; }
+  jobs=$2
+  shift 2
+fi
 
 # With --node only the runner writes to standard output, so its state can be
 # piped; set-up and build messages go to standard error.
@@ -72,7 +85,7 @@ install_packages
 fetch_sqlite
 case "${1:-}" in
   --node)
-    build_web
+    build_web swipebrawl
     shift
     exec node build/web/app/swipebrawl.js "$@" 1>&3 3>&-
     ;;
@@ -81,7 +94,7 @@ case "${1:-}" in
     build_web
     bash tools/install_deps.sh
     cmake --preset default >/dev/null
-    cmake --build --preset default -j "$(nproc)" --target swipebrawl
+    cmake --build --preset default -j "$jobs" --target swipebrawl
     failed=0
     echo "== web: unit tests under node"
     ctest --preset web --verbose >build/web/unit_tests.log 2>&1 || failed=1
@@ -90,21 +103,24 @@ case "${1:-}" in
     echo "== web: the runner under node against the native runner"
     node tests/web/compare_states.mjs build/default/app/swipebrawl build/web/app/swipebrawl.js "$root" || failed=1
     echo "== web: the page in headless Chromium"
-    node tests/web/page_test.mjs build/web/app/web build/web || failed=1
-    for f in swipebrawl.wasm swipebrawl.data swipebrawl.js; do
-      echo "web: $f $(stat -c %s "build/web/app/web/$f") bytes, $(gzip -9c "build/web/app/web/$f" | wc -c) gzipped"
+    node tests/web/page_test.mjs "$page_dir" build/web || failed=1
+    raw=0 packed=0
+    for f in "$page_dir"/*.gz; do
+      echo "web: $(basename "${f%.gz}") $(stat -c %s "${f%.gz}") bytes, $(stat -c %s "$f") gzipped"
+      raw=$((raw + $(stat -c %s "${f%.gz}"))) packed=$((packed + $(stat -c %s "$f")))
     done
+    echo "web: the page is $raw bytes, $packed gzipped"
     [ "$failed" -eq 0 ] && echo "web: all three web tests pass" || echo "web: a web test failed" >&2
     exit "$failed"
     ;;
   "")
-    build_web
+    build_web page
     port="${SWIPEBRAWL_WEB_PORT:-8080}"
     echo "Swipe Brawl is served at http://localhost:$port/swipebrawl.html (Ctrl+C stops it)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/app/web
+    exec python3 tools/serve_page.py "$page_dir" "$port"
     ;;
   *)
-    echo "usage: bash tools/web.sh [--check | --node ARGS...]" >&2
+    echo "usage: bash tools/web.sh [-j N] [--check | --node ARGS...]" >&2
     exit 2
     ;;
 esac
