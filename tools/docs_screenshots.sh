@@ -32,7 +32,7 @@ shoot menu 2.5 --prefs :memory:
 echo "0.5 load SS_Level1" >"$work/load.txt"
 shoot loading 0.55 --prefs :memory: --scene NewMenu --script "$work/load.txt"
 shoot fight 12.35 "${fight[@]}"
-shoot level_complete 32 "${fight[@]}"
+shoot level_complete 36 "${fight[@]}"
 shoot arena_night 6.9 --prefs :memory: --scene SS_Level4 --level 15 --pref-str tutoComplete=true --autoplay --seed 1
 # The stage after its intro, the day's bonus closed first.
 stage=(--prefs :memory: --pref-str IntroTextShown=true --pref-int unlockedLevls=7 --scene Menu)
