@@ -76,12 +76,19 @@ void RaceLobby::queue(ClientId c, int unlocked) {
   }
   const Waiting first = *waiting_;
   waiting_.reset();
-  Room* room = openRoom(first.client, first.unlocked);
-  if (!room) return out_.refuse(c, "the server has no room for another race; try again later");
-  room->racers[1].client = c;
-  room->racers[1].unlocked = unlocked;
+  pair(first.client, first.unlocked, c, unlocked, now_);
+}
+
+void RaceLobby::pair(ClientId first, int firstUnlocked, ClientId second, int secondUnlocked, double now) {
+  now_ = now;
+  leave(first);
+  leave(second);
+  Room* room = openRoom(first, firstUnlocked);
+  if (!room) return out_.refuse(second, "the server has no room for another race; try again later");
+  room->racers[1].client = second;
+  room->racers[1].unlocked = secondUnlocked;
   room->count = 2;
-  roomOfClient_[c] = room->id;
+  roomOfClient_[second] = room->id;
   match(*room);
 }
 
@@ -131,7 +138,7 @@ void RaceLobby::match(Room& room) {
   room.terms.seed = seed_();
   room.matchedAt = now_;
   // The code is only for finding the room; once both are in, nobody else may join.
-  codes_.erase(room.code);
+  freeCode(room);
   for (const Racer& r : room.racers)
     out_.send(r.client, race::server::Matched{room.code, room.terms.level, room.terms.seed, room.terms.dt});
 }
@@ -206,7 +213,7 @@ void RaceLobby::leave(ClientId c) {
   Racer& r = room->racers[i];
   r.client = 0;
   if (room->count < 2) {
-    codes_.erase(room->code);
+    freeCode(*room);
     rooms_.erase(room->id);
     return;
   }
@@ -261,8 +268,12 @@ void RaceLobby::closeIfOver(Room& room) {
   if (!room.decided || !room.racers[0].done() || !room.racers[1].done()) return;
   for (const Racer& r : room.racers)
     if (r.client) roomOfClient_.erase(r.client);
-  codes_.erase(room.code);
+  freeCode(room);
   rooms_.erase(room.id);
+}
+
+void RaceLobby::freeCode(const Room& room) {
+  if (codes_.erase(room.code)) out_.codeFreed(room.code);
 }
 
 RaceLobby::Room* RaceLobby::roomOf(ClientId c, int& index) {

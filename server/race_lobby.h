@@ -23,6 +23,8 @@ class LobbyOutbox {
   virtual void refuse(ClientId who, const std::string& reason) = 0;
   virtual void verify(VerifyJob job) = 0;
   virtual void raceOver(const std::string& line) = 0;
+  // A room's code is no longer anyone's way in: matched, or the room is gone.
+  virtual void codeFreed(const std::string&) {}
 };
 
 struct LobbyLimits {
@@ -43,6 +45,8 @@ class RaceLobby {
             std::function<std::uint64_t()> seed);
 
   void received(ClientId from, const race::ClientMessage& message, double now);
+  // Two racers from a queue kept elsewhere (shared between instances) race each other.
+  void pair(ClientId first, int firstUnlocked, ClientId second, int secondUnlocked, double now);
   void disconnected(ClientId who, double now);
   // Racers gone silent, rooms whose racers never got ready.
   void tick(double now);
@@ -93,6 +97,7 @@ class RaceLobby {
   void decide(Room& room);
   void tell(Room& room, int i, race::Result result, bool verified, const std::string& reason);
   void closeIfOver(Room& room);
+  void freeCode(const Room& room);
   Room* roomOf(ClientId c, int& index);
 
   LobbyOutbox& out_;

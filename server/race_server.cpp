@@ -1,6 +1,7 @@
 #include "server/race_server.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ostream>
 
 #include <boost/asio/post.hpp>
@@ -22,8 +23,13 @@ RaceServer::RaceServer(asio::io_context& io, ServerSettings settings, std::ostre
       log_(log),
       acceptor_(io),
       ticker_(io),
-      lobby_(*this, settings_.lobby, &SecureRandom::roomCode,
+      lobby_(*this, settings_.lobby, [this] { return newRoomCode(); },
              [fixed = settings_.seed] { return fixed ? *fixed : SecureRandom::number(); }) {
+  if (!settings_.redis.empty()) {
+    char id[17];
+    std::snprintf(id, sizeof id, "%016llx", static_cast<unsigned long long>(SecureRandom::number()));
+    redis_ = std::make_unique<RedisLink>(settings_.redis, id, io_, [this](const std::string& m) { heard(m); });
+  }
   const tcp::endpoint at(asio::ip::make_address(settings_.address), settings_.port);
   acceptor_.open(at.protocol());
   acceptor_.set_option(asio::socket_base::reuse_address(true));
@@ -75,20 +81,34 @@ void RaceServer::received(std::uint64_t client, const std::string& text) {
   } catch (const race::ProtocolError& e) {
     return refuse(client, e.what());
   }
+  if (redis_ && sharedQueue(client, message, text)) return;
   lobby_.received(client, message, now());
 }
 
 void RaceServer::detach(std::uint64_t client) {
-  if (connections_.erase(client)) lobby_.disconnected(client, now());
+  if (!connections_.erase(client)) return;
+  if (redis_) {
+    stopWaiting(client);
+    unroute(client);
+  }
+  lobby_.disconnected(client, now());
 }
 
 void RaceServer::send(ClientId to, const race::ServerMessage& message) {
+  if (const auto far = standInFor_.find(to); far != standInFor_.end())
+    return redis_->publish(far->second.first, nlohmann::json{{"to", far->second.second},
+                                                             {"home", redis_->instance()},
+                                                             {"text", race::writeMessage(message)}}
+                                                  .dump());
   const auto it = connections_.find(to);
   if (it == connections_.end()) return;
   if (const auto c = it->second.lock()) c->send(race::writeMessage(message));
 }
 
 void RaceServer::refuse(ClientId who, const std::string& reason) {
+  if (const auto far = standInFor_.find(who); far != standInFor_.end())
+    return redis_->publish(far->second.first,
+                           nlohmann::json{{"to", far->second.second}, {"home", redis_->instance()}, {"refuse", reason}}.dump());
   const auto it = connections_.find(who);
   if (it == connections_.end()) return;
   if (const auto c = it->second.lock()) c->refuse(reason);
@@ -99,4 +119,118 @@ void RaceServer::verify(VerifyJob job) { verifier_->add(std::move(job)); }
 void RaceServer::raceOver(const std::string& line) {
   ++races_;
   log_ << line << std::endl;
+}
+
+void RaceServer::codeFreed(const std::string& code) {
+  if (redis_) redis_->freeRoom(code);
+}
+
+// A code no live room holds here, nor, with Redis, on any instance.
+std::string RaceServer::newRoomCode() {
+  std::string code = SecureRandom::roomCode();
+  for (int tries = 0; redis_ && !redis_->claimRoom(code) && tries < 16; ++tries) code = SecureRandom::roomCode();
+  return code;
+}
+
+// With Redis: the shared queue, joins of rooms held elsewhere, and the
+// messages of racers whose room is elsewhere. True when the message went there.
+bool RaceServer::sharedQueue(ClientId client, const race::ClientMessage& message, const std::string& text) {
+  using namespace race::client;
+  const bool moves = std::holds_alternative<Queue>(message) || std::holds_alternative<Create>(message) ||
+                     std::holds_alternative<Join>(message) || std::holds_alternative<Leave>(message);
+  if (!moves) {
+    const auto home = homeOf_.find(client);
+    if (home == homeOf_.end()) return false;
+    redis_->publish(home->second, nlohmann::json{{"from", redis_->instance()}, {"client", client}, {"text", text}}.dump());
+    return true;
+  }
+  stopWaiting(client);
+  unroute(client);
+  if (const auto* q = std::get_if<Queue>(&message)) {
+    lobby_.received(client, Leave{}, now());
+    const std::string me = redis_->instance() + "|" + std::to_string(client) + "|" + std::to_string(q->unlocked);
+    const std::optional<std::string> other = redis_->takeOrWait(me);
+    if (!other) {
+      waitingEntry_[client] = me;
+      send(client, race::server::Queued{});
+      return true;
+    }
+    const std::size_t a = other->find('|'), b = other->rfind('|');
+    const std::string instance = other->substr(0, a);
+    const ClientId id = std::stoull(other->substr(a + 1, b - a - 1));
+    const int unlocked = std::stoi(other->substr(b + 1));
+    lobby_.pair(instance == redis_->instance() ? id : standIn(instance, id), unlocked, client, q->unlocked, now());
+    return true;
+  }
+  if (const auto* j = std::get_if<Join>(&message)) {
+    const std::optional<std::string> home = redis_->roomHome(j->room);
+    if (!home || *home == redis_->instance()) return false;
+    lobby_.received(client, Leave{}, now());
+    homeOf_[client] = *home;
+    redis_->publish(*home, nlohmann::json{{"from", redis_->instance()}, {"client", client}, {"text", text}}.dump());
+    return true;
+  }
+  return false;
+}
+
+void RaceServer::stopWaiting(ClientId client) {
+  const auto it = waitingEntry_.find(client);
+  if (it == waitingEntry_.end()) return;
+  redis_->stopWaiting(it->second);
+  waitingEntry_.erase(it);
+}
+
+// The racer's room elsewhere hears that it left.
+void RaceServer::unroute(ClientId client) {
+  const auto it = homeOf_.find(client);
+  if (it == homeOf_.end()) return;
+  redis_->publish(it->second, nlohmann::json{{"from", redis_->instance()}, {"client", client}, {"gone", true}}.dump());
+  homeOf_.erase(it);
+}
+
+ClientId RaceServer::standIn(const std::string& instance, ClientId client) {
+  const std::string key = instance + "|" + std::to_string(client);
+  const auto it = standIns_.find(key);
+  if (it != standIns_.end()) return it->second;
+  const ClientId id = nextStandIn_++;
+  standIns_[key] = id;
+  standInFor_[id] = {instance, client};
+  return id;
+}
+
+// What another instance relays: a racer's message to a room here, or a room's
+// message to a racer here. Instances trust each other no more than clients:
+// what does not read is dropped.
+void RaceServer::heard(const std::string& message) {
+  const nlohmann::json j = nlohmann::json::parse(message, nullptr, false);
+  if (!j.is_object()) return;
+  try {
+    if (j.contains("from")) {
+      const std::string instance = j.at("from").get<std::string>();
+      const ClientId id = standIn(instance, j.at("client").get<ClientId>());
+      if (j.value("gone", false)) {
+        lobby_.disconnected(id, now());
+        standIns_.erase(instance + "|" + std::to_string(j.at("client").get<ClientId>()));
+        standInFor_.erase(id);
+        return;
+      }
+      lobby_.received(id, race::parseClientMessage(j.at("text").get<std::string>()), now());
+      return;
+    }
+    const ClientId to = j.at("to").get<ClientId>();
+    const std::string home = j.at("home").get<std::string>();
+    const auto it = connections_.find(to);
+    const auto c = it == connections_.end() ? nullptr : it->second.lock();
+    if (!c) {
+      redis_->publish(home, nlohmann::json{{"from", redis_->instance()}, {"client", to}, {"gone", true}}.dump());
+      return;
+    }
+    // The first word from a home: this racer's room is there from now on.
+    waitingEntry_.erase(to);
+    homeOf_[to] = home;
+    if (j.contains("refuse")) c->refuse(j.at("refuse").get<std::string>());
+    else c->send(j.at("text").get<std::string>());
+  } catch (const std::exception&) {
+    return;
+  }
 }

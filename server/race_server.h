@@ -13,6 +13,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/race_lobby.h"
+#include "server/redis_link.h"
 #include "server/verify_queue.h"
 
 class ClientConnection;
@@ -26,12 +27,19 @@ struct ServerSettings {
   LobbyLimits lobby;
   std::optional<std::uint64_t> seed;  // every race on this seed (load runs); else a secure random one each
   std::filesystem::path workFolder;   // where replays keep their file
+  std::string redis;  // HOST:PORT shared with other instances; empty: this process alone
 };
 
 // The race server on one event loop: a single thread runs every connection,
 // the queue and the rooms; replays run on a thread of their own (VerifyQueue)
 // and hand their outcome back to the loop. HTTP on the same port answers
 // GET /health with the rooms and clients.
+//
+// With Redis, instances share the quick-race queue and the room directory. A
+// room lives on one instance, its home, which runs the race and replays its
+// claims; a racer connected elsewhere reaches it through its own instance,
+// which relays the racer's messages to the home's channel and the home's
+// answers back (the racer is a stand-in id on the home).
 class RaceServer final : private LobbyOutbox {
  public:
   RaceServer(boost::asio::io_context& io, ServerSettings settings, std::ostream& log);
@@ -59,6 +67,14 @@ class RaceServer final : private LobbyOutbox {
   void refuse(ClientId who, const std::string& reason) override;
   void verify(VerifyJob job) override;
   void raceOver(const std::string& line) override;
+  void codeFreed(const std::string& code) override;
+
+  std::string newRoomCode();
+  bool sharedQueue(ClientId client, const race::ClientMessage& message, const std::string& text);
+  void stopWaiting(ClientId client);
+  void unroute(ClientId client);
+  void heard(const std::string& message);
+  ClientId standIn(const std::string& instance, ClientId client);
 
   boost::asio::io_context& io_;
   ServerSettings settings_;
@@ -70,5 +86,11 @@ class RaceServer final : private LobbyOutbox {
   std::unordered_map<std::uint64_t, std::weak_ptr<ClientConnection>> connections_;
   std::uint64_t nextClient_ = 1;
   std::size_t races_ = 0;
+  std::unique_ptr<RedisLink> redis_;
+  std::unordered_map<ClientId, std::string> waitingEntry_;  // this instance's racers in the shared queue
+  std::unordered_map<ClientId, std::string> homeOf_;        // racers whose room lives on another instance
+  std::unordered_map<std::string, ClientId> standIns_;      // "instance|client" of a racer elsewhere
+  std::unordered_map<ClientId, std::pair<std::string, ClientId>> standInFor_;
+  ClientId nextStandIn_ = ClientId(1) << 63;
   std::unique_ptr<VerifyQueue> verifier_;  // last, so its thread stops before the rest goes
 };

@@ -31,7 +31,7 @@ ServerOptions parseServerOptions(int argc, const char* const* argv) {
     const std::string_view value = argv[++i];
     if (arg == "--port") s.port = number<unsigned short>(arg, value, 0, 65535);
     else if (arg == "--bind") s.address = value;
-    else if (arg == "--redis") o.redis = value;
+    else if (arg == "--redis") s.redis = value;
     else if (arg == "--seed") s.seed = number<std::uint64_t>(arg, value, 0, UINT64_MAX);
     else if (arg == "--max-clients") s.clients = number<std::size_t>(arg, value, 1, 1000000);
     else if (arg == "--max-rooms") s.lobby.rooms = number<std::size_t>(arg, value, 1, 1000000);

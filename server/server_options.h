@@ -7,7 +7,6 @@
 // The command line of swipebrawl-server.
 struct ServerOptions {
   ServerSettings settings;
-  std::string redis;  // HOST:PORT, empty: queue and rooms in this process only
   bool help = false;
 };
 
