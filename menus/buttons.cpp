@@ -1,6 +1,7 @@
 #include "menus/buttons.h"
 
 #include <algorithm>
+#include <concepts>
 #include <string>
 
 #include "ads/game_configs.h"
@@ -8,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/null_safe_ui.h"
 #include "fight/character_control.h"
 #include "fight/game_manager.h"
 #include "fight/ui_manager.h"
@@ -19,6 +21,8 @@
 
 Buttons* Buttons::myScript = nullptr;
 
+using eng::ui::setActive;
+
 namespace {
 
 constexpr float moveStep = 0.1f;
@@ -29,13 +33,10 @@ UiManager* fightHud() {
   return gm ? gm->_uiManager.get() : nullptr;
 }
 
-void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-// Forwards to the menu stage's controller when one runs.
-template <class... Args>
-void toMenu(void (MenuManager::*operation)(Args...), Args... args) {
+// Forwards to the menu stage's controller, or the page it is made of, when one runs.
+template <class Part, class... Args>
+  requires std::derived_from<MenuManager, Part>
+void toMenu(void (Part::*operation)(Args...), Args... args) {
   if (MenuManager* menu = MenuManager::_instance) (menu->*operation)(args...);
 }
 
@@ -216,7 +217,7 @@ void Buttons::OnStrengthSelection() { toMenu(&MenuManager::OnStrengthSelection);
 void Buttons::OnTatooSelection() { toMenu(&MenuManager::OnTatooSelection); }
 
 void Buttons::OnUpgradeSlection(int number) {
-  toMenu<int>(&MenuManager::OnUpgradeClcik, number);
+  toMenu<UpgradePage, int>(&MenuManager::OnUpgradeClcik, number);
 }
 
 void Buttons::OnCreditsClick() { toMenu(&MenuManager::OnCreditsClick); }

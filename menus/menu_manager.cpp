@@ -12,19 +12,14 @@
 #include "engine/math/mathf.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/rect_transform.h"
-#include "menus/button_actions.h"
+#include "engine/ui/null_safe_ui.h"
 #include "menus/menu_unlock_element_check.h"
-#include "progress/equipment.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
-#include "progress/stored_digit.h"
-#include "progress/upgrade_catalog.h"
 #include "uianim/menu_stage_hooks.h"
 
 MenuManager* MenuManager::_instance = nullptr;
-bool MenuManager::gotoLevelSelction = false;
 bool MenuManager::gotoUpgradePage = false;
 bool MenuManager::gotostore = false;
 
@@ -35,33 +30,9 @@ const glm::vec3 fighterStand{-2.29f, 30.0f, 16.5f};
 constexpr float fighterStandYaw = 338.89f;
 // Where the opponent's run of the intro ends, in front of the fighter.
 const glm::vec3 opponentMark{-3.65f, 29.879f, 18.077f};
-// The theme cards stand side by side on their strip.
-constexpr float cardWidth = 700.0f;
-
-void setActive(const eng::Ref<eng::GameObject>& o, bool active) {
-  if (o) o->setActive(active);
-}
-
-void setInteractable(const eng::Ref<eng::Button>& b, bool interactable) {
-  if (b) b->interactable = interactable;
-}
-
-void setText(const eng::Ref<eng::Text>& t, std::string text) {
-  if (t) t->text = std::move(text);
-}
 
 // A damaged store must never open a level that does not exist, nor hide them all.
 int openLevels() { return std::clamp(StaticVariables::unlockedLevels, 1, levelTableSize); }
-
-// The stars earned on a level, 0 to 3 whatever the stored string holds.
-int starsOf(int level) {
-  const char digit = storedDigit(StaticVariables::unlockedStars, level);
-  return digit >= '0' && digit <= '9' ? std::min(digit - '0', 3) : 0;
-}
-
-void musicOf(AudioManager::Clip AudioManager::*clip) {
-  if (AudioManager* audio = AudioManager::_instance) audio->ChangeSound(audio->*clip);
-}
 
 const char* pageName(Pages page) {
   static const char* const names[] = {"Menu",  "Settings",      "Upgrades",  "ThemeSelection", "LevlSelection",
@@ -70,12 +41,11 @@ const char* pageName(Pages page) {
   return i < std::size(names) ? names[i] : "unknown";
 }
 
-void popIn(eng::GameObject& o, eng::EaseType ease) {
-  o.transform().setLocalScale(glm::vec3(1.0f));
-  eng::scaleFrom(o, {.x = 0, .y = 0, .time = 0.4f, .ease = ease, .isLocal = true});
-}
-
 }  // namespace
+
+using eng::ui::setActive;
+using eng::ui::setInteractable;
+using eng::ui::setText;
 
 void MenuManager::bindMethods(eng::Methods<MenuManager>& m) {
   m.add("OnCompleteAnimation", &MenuManager::OnCompleteAnimation);
@@ -95,6 +65,7 @@ void MenuManager::bindMethods(eng::Methods<MenuManager>& m) {
 void MenuManager::onEnable() {
   if (_instance) return;
   _instance = this;
+  MenuStagePages::active = this;
   MenuStageHooks::pageShown = [](Pages page) {
     if (_instance) _instance->_currentPage = page;
   };
@@ -106,24 +77,60 @@ void MenuManager::onEnable() {
 void MenuManager::onDisable() {
   if (_instance != this) return;
   _instance = nullptr;
+  MenuStagePages::active = nullptr;
   MenuStageHooks::clear();
 }
 
-void MenuManager::showPage(const eng::Ref<ForMenuAnimations>& page) {
-  if (!page) return;
-  page->gameObject().setActive(true);
-  page->PlayAnimations(false);
+const eng::Ref<ForMenuAnimations>& MenuManager::pageOf(Pages page) const {
+  static const eng::Ref<ForMenuAnimations> none;
+  switch (page) {
+    case Pages::Menu: return menuPage;
+    case Pages::Settings: return settingsPage;
+    case Pages::Upgrades: return upgradePage;
+    case Pages::ThemeSelection: return themeSelctionPage;
+    case Pages::LevlSelection: return levelSelPage;
+    case Pages::Store: return storePage;
+    default: return none;
+  }
 }
 
-void MenuManager::hidePage(const eng::Ref<ForMenuAnimations>& page) {
-  if (page) page->PlayAnimations(true);
+void MenuManager::wakePage(Pages page) {
+  if (const auto& p = pageOf(page)) p->gameObject().setActive(true);
 }
 
-void MenuManager::turnPage(const eng::Ref<ForMenuAnimations>& from, const eng::Ref<ForMenuAnimations>& to,
-                           const eng::Ref<eng::GameObject>& marker) {
-  hidePage(from);
-  showPage(to);
-  target = marker;
+void MenuManager::showPage(Pages page) {
+  const auto& p = pageOf(page);
+  if (!p) return;
+  p->gameObject().setActive(true);
+  p->PlayAnimations(false);
+}
+
+void MenuManager::hidePage(Pages page) {
+  if (const auto& p = pageOf(page)) p->PlayAnimations(true);
+}
+
+// Each page has the marker the camera looks at while it shows; the arena strip
+// and the level page share one.
+void MenuManager::aimCamera(Pages page) {
+  switch (page) {
+    case Pages::Menu: target = defaultTarget; break;
+    case Pages::Settings: target = settingBtnTarget; break;
+    case Pages::Upgrades: target = upgradeTarget; break;
+    case Pages::ThemeSelection:
+    case Pages::LevlSelection: target = playBtnTarget; break;
+    case Pages::Store: target = storeBtTargt; break;
+    default: break;
+  }
+}
+
+void MenuManager::later(const char* method, float seconds) { invoke(method, seconds); }
+
+MenuUnlockElementCheck* MenuManager::counter() const { return _menuUnlock.get(); }
+
+void MenuManager::openStoreFromUpgrades() {
+  hidePage(Pages::Upgrades);
+  showPage(Pages::Store);
+  onfromUpgradePage = true;
 }
 
 // --- start-up and the intro -------------------------------------------------
@@ -146,9 +153,7 @@ void MenuManager::start() {
     player->setTrigger("Jump");
   }
   showSoundState(soundSwitch::apply());
-  for (std::size_t j = 0; j < upgradeElements.size() && j < tatooUpgrades.size(); ++j)
-    if (upgradeElements[j]) upgradeElements[j]->sprite = tatooUpgrades[j];
-  _currentUpgradePage = upgradePageList::tattoos;
+  openOnTattoos();
 }
 
 void MenuManager::placeFighterOnStand() {
@@ -172,9 +177,9 @@ void MenuManager::startFromRequest() {
     else OnTheme(std::clamp(level / levelsPerTheme, 0, themeCount - 1));
   } else if (gotoUpgradePage) {
     gotoUpgradePage = false;
-    target = upgradeTarget;
-    showPage(upgradePage);
-    hidePage(levelSelPage);
+    aimCamera(Pages::Upgrades);
+    showPage(Pages::Upgrades);
+    hidePage(Pages::LevlSelection);
     if (player) player->setBool("GoStandIdle", true);
     OnTatooSelection();
     OnUpgradeClcik(1);
@@ -182,8 +187,8 @@ void MenuManager::startFromRequest() {
     gotostore = false;
     OnStoreClick();
   } else {
-    showPage(menuPage);
-    target = defaultTarget;
+    showPage(Pages::Menu);
+    aimCamera(Pages::Menu);
   }
 }
 
@@ -281,16 +286,16 @@ void MenuManager::describe(nlohmann::json& out) const {
 
 // --- settings, store, exit ----------------------------------------------------
 
-void MenuManager::OnSettingsClick() { turnPage(menuPage, settingsPage, settingBtnTarget); }
+void MenuManager::OnSettingsClick() { turnPage(Pages::Menu, Pages::Settings); }
 
-void MenuManager::OnSettingsHomeClick() { turnPage(settingsPage, menuPage, defaultTarget); }
+void MenuManager::OnSettingsHomeClick() { turnPage(Pages::Settings, Pages::Menu); }
 
-void MenuManager::OnStoreClick() { turnPage(menuPage, storePage, storeBtTargt); }
+void MenuManager::OnStoreClick() { turnPage(Pages::Menu, Pages::Store); }
 
 // Home is home: a later back button of the store must not lead to the
 // upgrade page the player already left this way.
 void MenuManager::OnStoreHomeClick() {
-  turnPage(storePage, menuPage, defaultTarget);
+  turnPage(Pages::Store, Pages::Menu);
   onfromUpgradePage = false;
 }
 
@@ -299,13 +304,13 @@ void MenuManager::OnStoreBack() {
     OnStoreHomeClick();
     return;
   }
-  target = upgradeTarget;
-  showPage(upgradePage);
+  aimCamera(Pages::Upgrades);
+  showPage(Pages::Upgrades);
   onfromUpgradePage = false;
   if (player) player->setBool("GoStandIdle", true);
   OnTatooSelection();
   OnUpgradeClcik(1);
-  hidePage(storePage);
+  hidePage(Pages::Store);
 }
 
 void MenuManager::OnCreditsClick() {
@@ -338,7 +343,7 @@ void MenuManager::OnBackButton() {
   switch (_currentPage) {
     case Pages::Menu:
       setActive(exitPopUp, true);
-      hidePage(menuPage);
+      hidePage(Pages::Menu);
       break;
     case Pages::Settings: OnSettingsHomeClick(); break;
     case Pages::Upgrades: OnUpgradePageHomeClick(); break;
@@ -351,311 +356,24 @@ void MenuManager::OnBackButton() {
 
 void MenuManager::CloseExitPopUp() {
   setActive(exitPopUp, false);
-  showPage(menuPage);
+  showPage(Pages::Menu);
 }
-
-// --- arena choice ---------------------------------------------------------------
-
-bool MenuManager::themeLocked(int theme) const {
-  const eng::Ref<eng::GameObject>* locks[] = {nullptr, &theme2LockTex, &theme3Tex, &theme4Tex};
-  if (theme < 1 || theme >= themeCount) return false;
-  const eng::Ref<eng::GameObject>& lock = *locks[theme];
-  return lock && lock->activeInHierarchy();
-}
-
-// Locks only ever open: a theme opens with its first level.
-void MenuManager::clearLocks() {
-  const int open = openLevels();
-  if (open > levelsPerTheme) {
-    setActive(theme2LockText, false);
-    setActive(theme2LockTex, false);
-    if (open > 2 * levelsPerTheme) {
-      setActive(theme3LockText, false);
-      setActive(theme3Tex, false);
-      if (open > 3 * levelsPerTheme) {
-        setActive(theme4LockText, false);
-        setActive(theme4Tex, false);
-      }
-    }
-  }
-}
-
-void MenuManager::showThemeName() {
-  const int theme = std::clamp(displayingTheme, 0, themeCount - 1);
-  if (_menuUnlock) setText(themeName, _menuUnlock->themeNames[static_cast<std::size_t>(theme)]);
-}
-
-void MenuManager::setThemeSteppers() {
-  setInteractable(preTheme, displayingTheme != 0);
-  setInteractable(nextTheme, displayingTheme != themeCount - 1);
-}
-
-void MenuManager::OnPlayClick() {
-  clearLocks();
-  StaticVariables::selectedLevel = openLevels() - 1;
-  displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
-  hidePage(menuPage);
-  lastVal = -cardWidth * static_cast<float>(displayingTheme);
-  if (themeSelctionPage) themeSelctionPage->gameObject().setActive(true);
-  if (scrollVal)
-    if (auto* strip = scrollVal->getComponent<eng::RectTransform>()) strip->setAnchoredPosition({lastVal, 0.0f});
-  showPage(themeSelctionPage);
-  target = playBtnTarget;
-  showThemeName();
-  setThemeSteppers();
-}
-
-void MenuManager::DirectToLevelSel() {
-  clearLocks();
-  displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
-  lastVal = -cardWidth * static_cast<float>(displayingTheme);
-  if (scrollVal)
-    if (auto* strip = scrollVal->getComponent<eng::RectTransform>()) strip->setAnchoredPosition({lastVal, 0.0f});
-  target = playBtnTarget;
-  if (displayingTheme < 0 || displayingTheme >= themeCount) displayingTheme = 0;
-  showThemeName();
-  if (displayingTheme == 0) setInteractable(preTheme, false);
-  if (displayingTheme == themeCount - 1) setInteractable(nextTheme, false);
-}
-
-void MenuManager::stepStrip() {
-  showThemeName();
-  if (scrollVal) eng::moveTo(*scrollVal, {.x = lastVal, .time = 0.5f, .ease = eng::EaseType::linear, .isLocal = true});
-}
-
-// Towards theme 0, whatever the name says.
-void MenuManager::NextThemeClicked() {
-  setInteractable(nextTheme, true);
-  lastVal += cardWidth;
-  if (displayingTheme == 1) setInteractable(preTheme, false);
-  if (displayingTheme >= 1) --displayingTheme;
-  stepStrip();
-}
-
-// Towards theme 3.
-void MenuManager::PrevThemeClicked() {
-  setInteractable(preTheme, true);
-  lastVal -= cardWidth;
-  if (displayingTheme == themeCount - 2) setInteractable(nextTheme, false);
-  if (displayingTheme <= themeCount - 2) ++displayingTheme;
-  stepStrip();
-}
-
-void MenuManager::popLockMessage(const eng::Ref<eng::GameObject>& message, const char* shrink) {
-  if (!message) return;
-  message->transform().setLocalScale(glm::vec3(1.0f));
-  eng::scaleFrom(*message, {.x = 0, .y = 0, .time = 0.5f, .ease = eng::EaseType::easeOutBack});
-  invoke(shrink, 2.0f);
-}
-
-void MenuManager::OnThemeLockClick() {
-  switch (displayingTheme) {
-    case 1: popLockMessage(theme2LockText, "AfterTheme1"); break;
-    case 2: popLockMessage(theme3LockText, "AfterTheme2"); break;
-    case 3: popLockMessage(theme4LockText, "AfterTheme3"); break;
-    default: break;
-  }
-}
-
-namespace {
-void shrinkAway(const eng::Ref<eng::GameObject>& message) {
-  if (message) eng::scaleTo(*message, {.x = 0, .y = 0, .time = 0.2f, .ease = eng::EaseType::easeInBack});
-}
-}  // namespace
-
-void MenuManager::AfterTheme1() { shrinkAway(theme2LockText); }
-void MenuManager::AfterTheme2() { shrinkAway(theme3LockText); }
-void MenuManager::AfterTheme3() { shrinkAway(theme4LockText); }
-
-void MenuManager::OnTheme(int number) {
-  musicOf(&AudioManager::SelectionBg);
-  if (number < 0 || number >= themeCount || themeLocked(number)) return;
-  StaticVariables::selectedThemeNumber = number;
-  displayingTheme = number;
-  hidePage(themeSelctionPage);
-  if (gotoLevelSelction) {
-    gotoLevelSelction = false;
-  } else {
-    const int first = levelsPerTheme * number;
-    const int open = openLevels();
-    if (open < first + levelsPerTheme) StaticVariables::selectedLevel = open - 1;
-    else if (open == first + levelsPerTheme) StaticVariables::selectedLevel = first + levelsPerTheme - 1;
-    else StaticVariables::selectedLevel = first;
-  }
-  showPage(levelSelPage);
-  SetLevelDetailsFromThemeSel();
-}
-
-void MenuManager::OnThemeBack() {
-  musicOf(&AudioManager::MenuBg);
-  turnPage(themeSelctionPage, menuPage, defaultTarget);
-  if (preLevel) preLevel->setEnabled(true);
-  if (nextLevel) nextLevel->setEnabled(true);
-}
-
-// --- level choice ---------------------------------------------------------------
-
-void MenuManager::setLevelSteppers(int level) {
-  setInteractable(preLevel, level % levelsPerTheme != 0);
-  setInteractable(nextLevel, level % levelsPerTheme != levelsPerTheme - 1 && level + 1 != openLevels());
-}
-
-void MenuManager::showStars(int level) {
-  for (const auto& star : stars)
-    if (star) star->gameObject().setActive(false);
-  const int earned = starsOf(level);
-  for (int j = 0; j < earned; ++j) {
-    const eng::Ref<eng::Image>& star = stars[static_cast<std::size_t>(j)];
-    if (!star) continue;
-    star->gameObject().setActive(true);
-    popIn(star->gameObject(), eng::EaseType::spring);
-  }
-}
-
-void MenuManager::makePlayable() {
-  setInteractable(playFromLevelSel, true);
-  setActive(playText, true);
-}
-
-void MenuManager::SetLevelDetailsFromThemeSel() {
-  const int level = StaticVariables::selectedLevel;
-  setLevelSteppers(level);
-  setText(levelNo, std::to_string(level - levelsPerTheme * StaticVariables::selectedThemeNumber + 1));
-  showStars(level);
-  SetTextsForLevels(level);
-  makePlayable();
-}
-
-void MenuManager::OnLevels(int number) {
-  const int theme = StaticVariables::selectedThemeNumber;
-  if (number < 0 || number >= openLevels() - levelsPerTheme * theme) return;
-  StaticVariables::selectedLevel = number + levelsPerTheme * theme;
-  SetLevelDetails(StaticVariables::selectedLevel);
-}
-
-void MenuManager::OnLevelNextButton() {
-  if (StaticVariables::selectedLevel + 1 < openLevels()) SetLevelDetails(StaticVariables::selectedLevel + 1);
-}
-
-void MenuManager::OnLevelPrevButton() {
-  if (StaticVariables::selectedLevel > 0) SetLevelDetails(StaticVariables::selectedLevel - 1);
-}
-
-void MenuManager::SetLevelDetails(int number) {
-  const int first = levelsPerTheme * StaticVariables::selectedThemeNumber;
-  if (number < first) return;
-  setLevelSteppers(number);
-  const int place = number - first;
-  if (place >= levelsPerTheme) return;
-  setText(levelNo, std::to_string(place + 1));
-  StaticVariables::selectedLevel = number;
-  if (levelNo && levelNo->gameObject().parent()) popIn(*levelNo->gameObject().parent(), eng::EaseType::easeInOutBounce);
-  showStars(number);
-  SetTextsForLevels(number);
-  makePlayable();
-}
-
-void MenuManager::SetTextsForLevels(int number) {
-  const auto* table = _menuUnlock ? _menuUnlock->levels.get() : nullptr;
-  if (table && number >= 0 && number < static_cast<int>(table->size())) {
-    const levelsData& l = (*table)[static_cast<std::size_t>(number)];
-    const int facts[] = {l.target, l.time, l.hits, l.reward};
-    for (std::size_t i = 0; i < _levelInfoTexts.size(); ++i) setText(_levelInfoTexts[i], std::to_string(facts[i]));
-  }
-  eng::GameObject* facts = _levelInfoTexts[0] ? _levelInfoTexts[0]->gameObject().parent() : nullptr;
-  if (facts) facts->transform().setLocalScale(glm::vec3(1.0f));
-  if (levelInfoPlay) popIn(*levelInfoPlay, eng::EaseType::spring);
-  if (facts) popIn(*facts, eng::EaseType::spring);
-}
-
-void MenuManager::GamePlayButtonClick() {
-  ButtonActions::goTo("SS_Level" + std::to_string(StaticVariables::selectedThemeNumber + 1));
-}
-
-void MenuManager::LevelSelBackClick() {
-  turnPage(levelSelPage, themeSelctionPage, playBtnTarget);
-  displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
-  showThemeName();
-  setThemeSteppers();
-}
-
-void MenuManager::LevelSelHomeClick() { turnPage(levelSelPage, menuPage, defaultTarget); }
 
 // --- the upgrade page's frame ---------------------------------------------------
 
 void MenuManager::OnUpgradePageClick() {
-  turnPage(levelSelPage, upgradePage, upgradeTarget);
+  turnPage(Pages::LevlSelection, Pages::Upgrades);
   if (player) player->setBool("GoStandIdle", true);
   OnUpgradeClcik(1);
 }
 
 void MenuManager::OnUpgradePageHomeClick() {
   if (player) player->setBool("GoStandIdle", false);
-  turnPage(upgradePage, menuPage, defaultTarget);
+  turnPage(Pages::Upgrades, Pages::Menu);
 }
 
 void MenuManager::OnStoreUpgradesClick() {
-  hidePage(storePage);
+  hidePage(Pages::Store);
   onfromUpgradePage = false;
   OnUpgradePageClick();
-}
-
-// ---- The upgrade page
-
-void MenuManager::OnJacketSelection() { switchCategory(upgradePageList::jackets, jacketUpgrades); }
-
-void MenuManager::OnGlouseSelection() { switchCategory(upgradePageList::glouses, glouseUpgrades); }
-
-void MenuManager::OnStrengthSelection() { switchCategory(upgradePageList::strength, bodyUpgrades); }
-
-void MenuManager::OnTatooSelection() { switchCategory(upgradePageList::tattoos, tatooUpgrades); }
-
-// The tab of the category already shown changes nothing, not even the item.
-// The five pictures pop in together; every category opens on item 1.
-void MenuManager::switchCategory(upgradePageList category,
-                                 const std::vector<std::shared_ptr<const eng::Sprite>>& sprites) {
-  if (_currentUpgradePage == category) return;
-  for (std::size_t j = 0; j < upgradeElements.size(); ++j) {
-    eng::Image* picture = upgradeElements[j].get();
-    if (!picture) continue;
-    picture->transform().setLocalScale(glm::vec3{0.0f});
-    eng::scaleTo(picture->gameObject(), {.x = 1, .y = 1, .time = 0.5f, .ease = eng::EaseType::easeOutBack});
-    if (j < sprites.size()) picture->sprite = sprites[j];
-  }
-  _currentUpgradePage = category;
-  OnUpgradeClcik(1);
-}
-
-void MenuManager::OnUpgradeClcik(int number) {
-  if (upgradeFill) upgradeFill->setFillAmount(static_cast<float>(number) * 0.2f + 0.2f);
-  chooseItem(number);
-}
-
-// Chooses item 1 and leaves the level bar as it is.
-void MenuManager::OnUpgradeClcik() { chooseItem(1); }
-
-void MenuManager::chooseItem(int number) {
-  SetUpgrades(number);
-  if (!_menuUnlock) return;
-  _menuUnlock->selectedItem = number;
-  _menuUnlock->CheckUpdatesForCharacter();
-}
-
-// Glove 3 would need a sign-in, which this game does not have: the line says
-// so instead of a price.
-void MenuManager::SetUpgrades(int number) {
-  if (upgradeName && number >= 0 && number < itemsPerCategory)
-    upgradeName->text = upgradeList(_currentUpgradePage)[static_cast<std::size_t>(number)].name;
-  const bool signInGlove = _currentUpgradePage == upgradePageList::glouses && number == equipment::signInGlove;
-  const bool locked = signInGlove && !equipment::owns(upgradePageList::glouses, number);
-  setActive(FConnectBtn, locked);
-  setActive(Btn_Buy, !locked);
-  if (!upgradeCost) return;
-  if (signInGlove) {
-    upgradeCost->text = locked ? noSignInText : "";
-    return;
-  }
-  const std::vector<int>* costs = _menuUnlock ? &_menuUnlock->costsOf(_currentUpgradePage) : nullptr;
-  if (costs && number >= 0 && number < static_cast<int>(costs->size()))
-    upgradeCost->text = std::to_string((*costs)[static_cast<std::size_t>(number)]);
 }

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "menus/menu_manager.h"
+#include "engine/ui/null_safe_ui.h"
+#include "menus/stage/menu_stage_pages.h"
 #include "progress/equipment.h"
 #include "progress/static_variables.h"
 
@@ -10,18 +11,12 @@ MenuUnlockElementCheck* MenuUnlockElementCheck::myScript = nullptr;
 
 namespace {
 
-void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using eng::ui::setActive;
 
-void setText(const eng::Ref<eng::Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-// The category on the page; tattoos, as the page first opens, without a controller.
+// The category on the page; tattoos, as the page first opens, without a stage.
 upgradePageList currentCategory() {
-  MenuManager* menu = MenuManager::_instance;
-  return menu ? menu->_currentUpgradePage : upgradePageList::tattoos;
+  const MenuStagePages* stage = MenuStagePages::active;
+  return stage ? stage->upgradeCategory() : upgradePageList::tattoos;
 }
 
 void wearTexture(const std::shared_ptr<eng::Material>& target,
@@ -105,39 +100,13 @@ void MenuUnlockElementCheck::SetEquipButton() {
   CheckUpdatesForCharacter();
 }
 
-void MenuUnlockElementCheck::showOwnedView(bool equipped) {
-  MenuManager* menu = MenuManager::_instance;
-  setActive(menu->upgradeBtn, false);
-  setText(menu->upgradeCost, "");
-  setActive(menu->equipBtn, true);
-  setText(menu->equipText, equipped ? "Equipped" : "Equip");
-}
-
 void MenuUnlockElementCheck::CheckUpdatesForCharacter() {
-  MenuManager* menu = MenuManager::_instance;
-  if (!menu) return;
-  const upgradePageList category = currentCategory();
-  const bool owned = equipment::owns(category, selectedItem);
-  const bool equipped = equipment::equipped(category) == selectedItem;
-  if (owned) {
-    showOwnedView(equipped);
-    if (category == upgradePageList::glouses) setActive(menu->FConnectBtn, false);
-    return;
-  }
-  setActive(menu->equipBtn, false);
-  // The sign-in glove keeps the buy panel as it is and shows the connect control.
-  const bool signIn = category == upgradePageList::glouses && selectedItem == equipment::signInGlove;
-  if (!signIn) setActive(menu->upgradeBtn, true);
-  if (category == upgradePageList::glouses) setActive(menu->FConnectBtn, signIn);
+  if (MenuStagePages* stage = MenuStagePages::active) stage->showItemControls(selectedItem);
 }
 
 // The camera stays on the fighter; the store's back button returns here.
 void MenuUnlockElementCheck::OnStoreCall() {
-  MenuManager* menu = MenuManager::_instance;
-  if (!menu) return;
-  MenuManager::hidePage(menu->upgradePage);
-  MenuManager::showPage(menu->storePage);
-  menu->onfromUpgradePage = true;
+  if (MenuStagePages* stage = MenuStagePages::active) stage->openStoreFromUpgrades();
 }
 
 void MenuUnlockElementCheck::AsksharePopUp() { setActive(FreeCoinsShare_Page, true); }

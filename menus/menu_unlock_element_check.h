@@ -50,5 +50,4 @@ class MenuUnlockElementCheck : public eng::Behaviour<MenuUnlockElementCheck> {
 
  private:
   void applyLook(upgradePageList category, int item);
-  void showOwnedView(bool equipped);
 };
