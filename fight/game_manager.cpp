@@ -25,7 +25,7 @@
 #include "progress/player_prefs_strings.h"
 #include "progress/equipment.h"
 #include "progress/static_variables.h"
-#include "progress/stored_limits.h"
+#include "progress/wallet.h"
 #include "uianim/for_menu_animations.h"
 
 GameManager* GameManager::_instance = nullptr;
@@ -88,7 +88,7 @@ void GameManager::onDisable() {
 
 void GameManager::start() {
   // A skip spends from the mirror, which only the menu keeps current.
-  StaticVariables::totalScore = eng::prefs().getInt(totalScoreKey);
+  wallet::reload();
   if (AudioManager* audio = AudioManager::_instance) audio->ChangeSound(audio->playArea);
   _state = gameState::playing;
   currentHits = 0;
@@ -168,8 +168,8 @@ void GameManager::OnlevelComplete() {
 // The balance goes to the store only; the best balance follows it upward.
 void GameManager::payWin() {
   eng::PrefStore& prefs = eng::prefs();
-  const int balance = addSaturated(addSaturated(prefs.getInt(totalScoreKey), currentScore), reward);
-  prefs.setInt(totalScoreKey, balance);
+  wallet::earn(currentScore);
+  const int balance = wallet::earn(reward);
   if (prefs.getInt(bestScoreKey) < prefs.getInt(totalScoreKey)) prefs.setInt(bestScoreKey, balance);
   showWinFigures(balance);
 }

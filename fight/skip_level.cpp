@@ -6,8 +6,7 @@
 #include "engine/prefs/pref_group.h"
 #include "fight/fight_exits.h"
 #include "progress/menu_unlock.h"
-#include "progress/player_prefs_strings.h"
-#include "progress/static_variables.h"
+#include "progress/wallet.h"
 
 SkipLevel* SkipLevel::myScript = nullptr;
 
@@ -25,12 +24,11 @@ void SkipLevel::onDestroy() {
 // The skip opens the next level of the menu flow only; the scene-based
 // flow's count stays where it was.
 void SkipLevel::SkipLevel_Yes() {
-  if (StaticVariables::totalScore >= price) {
+  if (wallet::balance() >= price) {
     {
       // The price and the opened level reach the disk together.
       eng::PrefGroup skip(eng::prefs());
-      StaticVariables::totalScore -= price;
-      eng::prefs().setInt(prefKey(playerprefsStrings::totalScore), StaticVariables::totalScore);
+      wallet::spend(price);
       advanceMenuUnlock();
     }
     if (FightExits* exits = FightExits::active) exits->LevelCompleteNext();

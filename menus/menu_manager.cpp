@@ -17,6 +17,7 @@
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
+#include "progress/wallet.h"
 #include "uianim/menu_stage_hooks.h"
 
 MenuManager* MenuManager::_instance = nullptr;
@@ -249,8 +250,7 @@ void MenuManager::OnStoryNextClick() { startFromRequest(); }
 // --- every frame ------------------------------------------------------------
 
 void MenuManager::update() {
-  StaticVariables::totalScore = eng::prefs().getInt(prefKey(playerprefsStrings::totalScore));
-  setText(totalScore, std::to_string(StaticVariables::totalScore));
+  setText(totalScore, std::to_string(wallet::reload()));
   if (increase && !(storyUi && storyUi->activeInHierarchy())) {
     // The speed left over from the glide must not carry the game past normal
     // speed once the story's button has set it there.

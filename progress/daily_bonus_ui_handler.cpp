@@ -10,8 +10,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/pref_group.h"
 #include "progress/global_variables.h"
-#include "progress/player_prefs_strings.h"
-#include "progress/stored_limits.h"
+#include "progress/wallet.h"
 
 namespace {
 
@@ -69,8 +68,7 @@ void DailyBonusUIHandler::Claim(int _claimBonus) {
   // The claim and its coins reach the disk together, so neither is lost alone.
   eng::PrefGroup claim(prefs);
   prefs.setInt(G::_dailyBonusClaimed, 1);
-  const std::string_view coins = prefKey(playerprefsStrings::totalScore);
-  prefs.setInt(coins, addSaturated(prefs.getInt(coins), rewardFor(_claimBonus)));
+  wallet::earn(rewardFor(_claimBonus));
   if (claimedText) claimedText->text = "+" + std::to_string(rewardFor(_claimBonus)) + " coins collected";
 }
 

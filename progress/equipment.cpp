@@ -5,6 +5,7 @@
 #include "engine/prefs/pref_group.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
+#include "progress/wallet.h"
 
 namespace equipment {
 
@@ -77,11 +78,10 @@ Purchase buy(upgradePageList category, int item, int price) {
     return Purchase::alreadyOwned;
   }
   if (category == upgradePageList::glouses && item == signInGlove) return Purchase::notForSale;
-  if (StaticVariables::totalScore < price) return Purchase::tooFewCoins;
+  if (wallet::balance() < price) return Purchase::tooFewCoins;
   // The price and the item reach the disk together: never coins spent on nothing.
   eng::PrefGroup purchase(eng::prefs());
-  StaticVariables::totalScore -= price;
-  eng::prefs().setInt(prefKey(totalScore), StaticVariables::totalScore);
+  wallet::spend(price);
   s.owned = withItem(s.owned.value_or(""), item);
   eng::prefs().setString(prefKey(s.ownedKey), *s.owned);
   wear(s, item);
