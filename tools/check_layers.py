@@ -6,7 +6,10 @@ Layers, lower to higher: engine <- progress, race <- input, audio, ads, uianim <
 fight <- menus <- scenes <- app. A folder includes its own files and those of
 lower layers only, so no two folders can include each other. Only app/
 touches SDL. Stored keys are named in progress/player_prefs_strings.*, and
-nowhere outside progress/ is one written as a string literal.
+nowhere outside progress/ is one written as a string literal. Only the
+wallet (progress/wallet.cpp) writes the coin balance "totalScore". No two
+files of one folder include each other, and no file of menus/ grows past
+400 lines.
 """
 import os
 import re
@@ -18,6 +21,9 @@ LAYER = {"engine": 0, "progress": 1, "race": 1, "input": 2, "audio": 2, "ads": 2
 # include the rest of their folder: the roster and the tutorial both read
 # the tutorial flag from the shared state instead.
 KEPT_APART = [("fight/enemy_manager", "fight/tutorial_manager")]
+WALLET = "progress/wallet.cpp"
+COIN_WRITE = re.compile(r'set(?:Int|String)\(\s*[^,;]*totalScore')
+LONGEST_MENU_FILE = 400
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SYSTEM = re.compile(r'^\s*#\s*include\s+<(SDL[^>]*)>')
 
@@ -37,9 +43,17 @@ def stored_keys():
                   set(re.findall(r'constexpr std::string_view \w+ = "(\w+)"', constants)))
 
 
+def include_circles(includes, watched):
+    """Two files (or two class pairs) of one folder that include each other."""
+    return [f"{a} and {b} include each other"
+            for a, targets in sorted(includes.items()) if watched(a)
+            for b in sorted(targets)
+            if a < b and os.path.dirname(a) == os.path.dirname(b) and a in includes.get(b, ())]
+
+
 def main():
     os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    problems, includes = [], {}
+    problems, includes, file_includes = [], {}, {}
     keys = stored_keys()
     for folder, layer in LAYER.items():
         for path in sources(folder):
@@ -49,14 +63,24 @@ def main():
                 if m := QUOTED.match(line):
                     target = m.group(1)
                     includes.setdefault(module, set()).add(os.path.splitext(target)[0])
+                    file_includes.setdefault(path, set()).add(target)
                     top = target.split("/")[0]
                     if top in LAYER and top != folder and LAYER[top] >= layer:
                         problems.append(f"{path}:{n}: {folder}/ may not include {target} (not a lower layer)")
                 if folder != "app" and (m := SYSTEM.match(line)):
                     problems.append(f"{path}:{n}: only app/ includes <{m.group(1)}>")
+            if path != WALLET:
+                problems += [f'{path}:{n}: "totalScore" written outside the wallet ({WALLET})'
+                             for n, line in enumerate(text.splitlines(), 1) if COIN_WRITE.search(line)]
+            if folder == "menus" and (count := len(text.splitlines())) > LONGEST_MENU_FILE:
+                problems.append(f"{path}: {count} lines; a file of menus/ stays within {LONGEST_MENU_FILE}")
             if folder != "progress":
                 problems += [f'{path}: stored key "{k}" written as a literal; name it from progress/'
                              for k in keys if f'"{k}"' in text]
+    problems += include_circles(file_includes, lambda path: True)
+    # A page of the menus reaches the stage through an interface, so not even
+    # one's source includes the other's header.
+    problems += include_circles(includes, lambda module: module.startswith("menus/"))
     for a, b in KEPT_APART:
         if b in includes.get(a, ()) and a in includes.get(b, ()):
             problems.append(f"{a} and {b} include each other")
