@@ -9,6 +9,7 @@
 #include "audio/sound_switch.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe_ui.h"
 #include "engine/ui/text.h"
 #include "fight/enemy_character.h"
 #include "fight/enemy_manager.h"
@@ -17,11 +18,9 @@
 #include "uianim/for_menu_animations.h"
 #include "uianim/number_count.h"
 
-namespace {
+using eng::ui::setActive;
 
-void setActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+namespace {
 
 void switchImage(const eng::Ref<eng::Image>& image, bool enabled) {
   if (image) image->setEnabled(enabled);
