@@ -100,7 +100,7 @@ void CharacterControl::smoothTimeScale() {
     time.setTimeScale(0.0f);
     return;
   }
-  time.setTimeScale(eng::smoothDamp(time.timeScale(), 1.0f, tVelocity, 2.0f, time.deltaTime()));
+  time.easeTimeScaleToNormal(tVelocity, 2.0f);
 }
 
 void CharacterControl::retargetInSight() {

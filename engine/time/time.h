@@ -15,6 +15,10 @@ class Time {
   double unscaledNow() const { return unscaledNow_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale);
+  // One frame of a smooth return to normal speed, over about `smoothTime`
+  // seconds; `velocity` carries the motion from frame to frame. The scale
+  // lands on exactly 1 once it is within a hair of it, and never passes it.
+  void easeTimeScaleToNormal(float& velocity, float smoothTime);
   std::uint64_t frameCount() const { return frameCount_; }
 
   // Starts a frame of `dt` real seconds.
