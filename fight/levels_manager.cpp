@@ -3,11 +3,12 @@
 #include "fight/camera_effect.h"
 #include "fight/character_control.h"
 #include "fight/game_manager.h"
+#include "progress/fought_level.h"
 #include "progress/static_variables.h"
 
 void LevelsManager::bindMethods(eng::Methods<LevelsManager>& m) { m.add("After", &LevelsManager::After); }
 
-int LevelsManager::levelIndex() const { return StaticVariables::selectedLevel % 5; }
+int LevelsManager::levelIndex() const { return FoughtLevel::in(0).place; }
 
 void LevelsManager::start() {
   GameManager::_instance->_levelManager = this;

@@ -15,12 +15,6 @@ inline constexpr int themeCount = 4;
 inline constexpr int levelsPerTheme = 5;
 inline constexpr int levelTableSize = themeCount * levelsPerTheme;
 
-// The place within its arena (0..4) of the selected level: the menu stage
-// hands over 0..19, the selection scenes 0..4, and both mean this one.
-inline constexpr int levelInTheme(int selectedLevel) {
-  return (selectedLevel % levelsPerTheme + levelsPerTheme) % levelsPerTheme;
-}
-
 // Throws std::runtime_error naming the file, the level and the field when the
 // file is bad, and keeps the table it held before.
 void loadLevelTable(const std::filesystem::path& file);

@@ -17,8 +17,8 @@
 #include "fight/levels_manager.h"
 #include "fight/tutorial_manager.h"
 #include "input/new_swipe_script.h"
+#include "progress/fought_level.h"
 #include "progress/level_table.h"
-#include "progress/static_variables.h"
 #include "scenes/arena_effects.h"
 #include "scenes/arena_fighters.h"
 #include "scenes/arena_stage.h"
@@ -29,8 +29,6 @@
 #include "scenes/ui_kit.h"
 
 namespace {
-
-int levelInArena() { return levelInTheme(StaticVariables::selectedLevel); }
 
 // Where a part's own progress puts the whole arena's bar, given the share of
 // the bar the part fills.
@@ -52,7 +50,7 @@ CameraEffect& fightCamera(eng::Scene& scene, const ArenaSpec& arena) {
 }
 
 levelsData sceneValues(int arenaIndex) {
-  const int record = arenaIndex * levelsPerTheme + levelInArena();
+  const int record = FoughtLevel::in(arenaIndex).number();
   if (levelTableLoaded() && record < static_cast<int>(levelTable().size()))
     return levelTable()[static_cast<std::size_t>(record)];
   return {};
@@ -118,7 +116,7 @@ eng::BuildTask levels(eng::Scene& scene, const ArenaSpec& arena, LevelsManager*&
     p.transform().setEulerAngles(pose.rotation);
     manager.camPos.emplace_back(p);
   }
-  manager.selectedCam = arena.levels[static_cast<std::size_t>(levelInArena())].camera;
+  manager.selectedCam = arena.levels[static_cast<std::size_t>(FoughtLevel::in(0).place)].camera;
   co_yield ++done / pieces;
 }
 

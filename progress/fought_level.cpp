@@ -1,0 +1,12 @@
+#include "progress/fought_level.h"
+
+#include "progress/level_table.h"
+#include "progress/static_variables.h"
+
+// A damaged hand-over (a negative number) still names a level of the arena.
+FoughtLevel FoughtLevel::in(int arena) {
+  const int selected = StaticVariables::selectedLevel;
+  return {arena, (selected % levelsPerTheme + levelsPerTheme) % levelsPerTheme};
+}
+
+int FoughtLevel::number() const { return arena * levelsPerTheme + place; }
