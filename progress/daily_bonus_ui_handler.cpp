@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/pref_group.h"
+#include "progress/daily_bonus_coins.h"
 #include "progress/global_variables.h"
 #include "progress/wallet.h"
 
@@ -33,9 +34,8 @@ void DailyBonusUIHandler::bindMethods(eng::Methods<DailyBonusUIHandler>& m) {
 }
 
 int DailyBonusUIHandler::rewardFor(int day) {
-  static constexpr std::array<int, dayCount> coins{100, 250, 250, 500, 750, 1000};
   if (day < 1 || day > dayCount) return 0;
-  return coins[static_cast<std::size_t>(day - 1)];
+  return dailyBonusCoins()[static_cast<std::size_t>(day - 1)];
 }
 
 void DailyBonusUIHandler::start() {

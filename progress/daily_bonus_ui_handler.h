@@ -7,13 +7,14 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "progress/daily_bonus_coins.h"
 
 // The daily bonus panel of the menu stage: it opens while today's bonus is
 // unclaimed, shows the current day's claim control and tomorrow's
 // highlight, and pays the day's coins once.
 class DailyBonusUIHandler : public eng::Behaviour<DailyBonusUIHandler> {
  public:
-  static constexpr int dayCount = 6;
+  static constexpr int dayCount = dailyBonusDays;
 
   std::vector<eng::Ref<eng::Image>> _ButtonImg;  // day 1 first, each with its claim control
   std::vector<eng::Ref<eng::Image>> _HighLight;

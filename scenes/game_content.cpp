@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fight/arena_content.h"
+#include "progress/daily_bonus_coins.h"
 #include "progress/level_table.h"
 #include "progress/upgrade_catalog.h"
 
@@ -15,4 +16,5 @@ void loadGameContent(const std::filesystem::path& directory) {
   loadLevelTable(directory / "levels.json");
   loadArenaContent(directory / "arenas.json");
   loadUpgradeCatalog(directory / "upgrades.json");
+  loadDailyBonusCoins(directory / "daily_bonus.json");
 }
