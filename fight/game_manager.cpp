@@ -13,12 +13,14 @@
 #include "engine/prefs/pref_group.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/null_safe_ui.h"
 #include "engine/ui/text.h"
 #include "fight/camera_effect.h"
 #include "fight/character_control.h"
 #include "fight/fight_exits.h"
 #include "fight/score_particle.h"
 #include "fight/ui_manager.h"
+#include "progress/fought_level.h"
 #include "progress/level_stars.h"
 #include "progress/level_table.h"
 #include "progress/menu_unlock.h"
@@ -43,9 +45,7 @@ constexpr int lossesBeforeSkipOffer = 3;
 const std::string totalScoreKey(prefKey(playerprefsStrings::totalScore));
 const std::string bestScoreKey(prefKey(playerprefsStrings::BestScore));
 
-void setText(const eng::Ref<eng::Text>& text, int value) {
-  if (text) text->text = std::to_string(value);
-}
+void setText(const eng::Ref<eng::Text>& text, int value) { eng::ui::setText(text, std::to_string(value)); }
 
 bool lit(const eng::Ref<eng::Image>& star) { return star && star->enabled(); }
 
@@ -55,9 +55,7 @@ void show(ForMenuAnimations* page) {
   page->PlayAnimations(false);
 }
 
-void hide(const eng::Ref<eng::GameObject>& object) {
-  if (object) object->setActive(false);
-}
+void hide(const eng::Ref<eng::GameObject>& object) { eng::ui::setActive(object, false); }
 
 // The back key may not open the exit pop-up once the fight is decided.
 void closeExitPopUpAccess() {
@@ -75,7 +73,7 @@ void GameManager::bindMethods(eng::Methods<GameManager>& m) {
 bool GameManager::fightDecided() { return _instance && _instance->_state != gameState::playing; }
 
 int GameManager::playedLevel() const {
-  return arenaIndex * levelsPerTheme + levelInTheme(StaticVariables::selectedLevel);
+  return FoughtLevel::in(arenaIndex).number();
 }
 
 void GameManager::onEnable() {

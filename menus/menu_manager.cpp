@@ -254,10 +254,7 @@ void MenuManager::update() {
   if (increase && !(storyUi && storyUi->activeInHierarchy())) {
     // The speed left over from the glide must not carry the game past normal
     // speed once the story's button has set it there.
-    eng::Time& time = eng::time();
-    const float scale = eng::smoothDamp(time.timeScale(), 1.0f, tVelocity, 1.0f, time.deltaTime());
-    if (scale >= 1.0f) tVelocity = 0.0f;
-    time.setTimeScale(std::min(scale, 1.0f));
+    eng::time().easeTimeScaleToNormal(tVelocity, 1.0f);
   }
 }
 
