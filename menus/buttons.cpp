@@ -123,6 +123,7 @@ void Buttons::update() {
 // back key unpauses, or, once the tutorial has been completed and while the
 // fight is undecided, freezes time behind the exit pop-up.
 void Buttons::onBackKey() {
+  if (backOnOverlay()) return;
   if (MenuManager* menu = MenuManager::_instance) menu->OnBackButton();
   if (!GameManager::_instance) return;
   UiManager* hud = fightHud();
@@ -134,6 +135,27 @@ void Buttons::onBackKey() {
     eng::time().setTimeScale(0.0f);
     setActive(hud->exitUi, true);
   }
+}
+
+// An exit pop-up as its STAY, the story as its next button, the daily bonus
+// as its CLOSE; a paused fight resumes on the fight's own table below.
+bool Buttons::backOnOverlay() {
+  MenuManager* menu = MenuManager::_instance;
+  UiManager* hud = fightHud();
+  const auto open = [](const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); };
+  if ((menu && open(menu->exitPopUp)) || (hud && open(hud->exitUi))) {
+    OnCloseExitPopUp();
+    return true;
+  }
+  if ((menu && open(menu->storyUi)) || (hud && open(hud->storyUi))) {
+    OnStoryNextClicked();
+    return true;
+  }
+  if (DailyBonusUIHandler* bonus = menu ? menu->openBonus() : nullptr) {
+    bonus->OnCloseBonus();
+    return true;
+  }
+  return false;
 }
 
 void Buttons::OnPlayClick() { toMenu(&MenuManager::OnPlayClick); }

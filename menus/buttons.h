@@ -69,4 +69,6 @@ class Buttons : public eng::Behaviour<Buttons>, public FightExits {
 
  private:
   void onBackKey();
+  // The overlay on top takes the back key as its own way out; false with none open.
+  bool backOnOverlay();
 };

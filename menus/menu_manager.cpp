@@ -351,6 +351,12 @@ void MenuManager::OnBackButton() {
   }
 }
 
+DailyBonusUIHandler* MenuManager::openBonus() const {
+  if (!dailyBonusLayer) return nullptr;
+  auto* bonus = dailyBonusLayer->getComponentInChildren<DailyBonusUIHandler>();
+  return bonus && bonus->_dailyBonus && bonus->_dailyBonus->gameObject().activeInHierarchy() ? bonus : nullptr;
+}
+
 void MenuManager::CloseExitPopUp() {
   setActive(exitPopUp, false);
   showPage(Pages::Menu);

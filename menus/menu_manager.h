@@ -14,6 +14,7 @@
 #include "menus/stage/arena_choice.h"
 #include "menus/stage/menu_stage_pages.h"
 #include "menus/stage/upgrade_page.h"
+#include "progress/daily_bonus_ui_handler.h"
 #include "uianim/for_menu_animations.h"
 #include "uianim/pages.h"
 
@@ -100,6 +101,8 @@ class MenuManager : public eng::Behaviour<MenuManager>,
   void OnBackButton();
   // The exit pop-up's way back: the menu page shows again.
   void CloseExitPopUp();
+  // The daily bonus panel while it is open, or none.
+  DailyBonusUIHandler* openBonus() const;
 
   // The upgrade page's frame.
   void OnUpgradePageClick();

@@ -83,8 +83,10 @@ TEST_F(FightButtons, TheBackKeyOffersTheExitOnlyAfterTheTutorialAndWhileTheFight
   EXPECT_TRUE(shown("ExitUi"));
   EXPECT_EQ(timeScale(), 0.0f);
   backKey();
+  EXPECT_FALSE(shown("ExitUi")) << "a second back is the pop-up's STAY";
+  EXPECT_EQ(timeScale(), 1.0f);
+  backKey();
   EXPECT_TRUE(shown("ExitUi"));
-  EXPECT_EQ(timeScale(), 0.0f);
   press("ExitNoButton");
   EXPECT_FALSE(shown("ExitUi"));
   EXPECT_EQ(timeScale(), 1.0f);

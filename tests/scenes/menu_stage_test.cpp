@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "menus/buttons.h"
 #include "menus/menu_manager.h"
+#include "progress/daily_bonus_ui_handler.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
 #include "tests/scenes/menu_stage_fixture.h"
@@ -25,10 +26,12 @@ namespace {
 // is over and the menu page shows at once.
 class Stage : public MenuStageTest {
  protected:
+  // A later visit closes today's bonus, which would take the back key first.
   void enter(bool laterVisit = true) {
     StaticVariables::introShown = laterVisit;
     enterScene("Menu");
     run(1.0f);
+    if (DailyBonusUIHandler* bonus = laterVisit ? menu().openBonus() : nullptr) bonus->OnCloseBonus();
   }
   void backKey() {
     engine.input().keyPressed(eng::Key::Escape);
@@ -279,6 +282,37 @@ TEST_F(Stage, TheDailyBonusWaitsForTheFirstPage) {
   enterScene("Menu");
   run(0.1f);
   EXPECT_TRUE(shown("_dailyBonus")) << "a later visit on a day whose bonus waits";
+}
+
+// The overlay on top takes the back key as its own way out: the story as its
+// next button, the daily bonus as CLOSE, the exit pop-up as STAY. Only with
+// none open does back ask before the game ends.
+TEST_F(Stage, TheBackKeyActsOnTheOverlayOnTop) {
+  enter(false);
+  for (int second = 0; second < 20 && !shown("storyUi"); ++second) run(1.0f);
+  ASSERT_TRUE(shown("storyUi"));
+  struct Case {
+    const char* open;
+    const char* closedThen;
+  };
+  const Case cases[] = {{"storyUi", "_dailyBonus"}, {"_dailyBonus", nullptr}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(shown(c.open));
+    if (c.closedThen) {
+      ASSERT_FALSE(shown(c.closedThen)) << c.open;
+    }
+    backKey();
+    EXPECT_FALSE(shown(c.open)) << c.open;
+    EXPECT_FALSE(shown("exitPopUp")) << c.open;
+    EXPECT_TRUE(shown("menuPage")) << c.open;
+    EXPECT_EQ(engine.time().timeScale(), 1.0f) << c.open;
+  }
+  backKey();
+  EXPECT_TRUE(shown("exitPopUp"));
+  backKey();
+  EXPECT_FALSE(shown("exitPopUp"));
+  EXPECT_TRUE(shown("menuPage"));
+  EXPECT_FALSE(engine.quitRequested());
 }
 
 TEST_F(Stage, ALaterVisitStartsWithTheFighterOnTheStand) {
