@@ -56,6 +56,12 @@ class Transform {
   glm::vec3 lossyScale() const;
 
   const glm::mat4& localToWorld() const;
+  // Changes each time the world matrix is rebuilt (this object or one above
+  // it moved): what a caller worked out from the world pose holds until then.
+  std::uint64_t worldStamp() const {
+    localToWorld();
+    return built_;
+  }
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   glm::vec3 transformDirection(glm::vec3 local) const;
   glm::vec3 forward() const { return transformDirection({0, 0, 1}); }

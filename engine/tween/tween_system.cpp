@@ -116,6 +116,30 @@ void TweenSystem::write(Channel channel, Transform& t, glm::vec3 v) {
   }
 }
 
+// The same steps as Transform::setPosition and setRotation, with the
+// parent's inverse worked out once while the parent stands still.
+void TweenSystem::place(const TransformTween& tw, Transform& t, glm::vec3 v) {
+  if (tw.channel == Channel::position && t.parent()) {
+    t.setLocalPosition(glm::vec3(inverseAbove(tw, t).matrix * glm::vec4(v, 1.0f)));
+  } else if (tw.channel == Channel::rotation) {
+    t.setLocalRotation(inverseAbove(tw, t).rotation * quatFromEuler(v));
+  } else {
+    write(tw.channel, t, v);
+  }
+}
+
+const TweenSystem::ParentInverse& TweenSystem::inverseAbove(const TransformTween& tw, const Transform& t) {
+  ParentInverse& above = tw.above;
+  const Transform* parent = t.parent();
+  const std::uint64_t stamp = parent ? parent->worldStamp() : 0;
+  if (above.stamp != 0 && above.parent == parent && above.stamp == stamp) return above;
+  above.parent = parent;
+  above.stamp = stamp;
+  above.matrix = parent ? parent->worldToLocal() : glm::mat4(1.0f);
+  above.rotation = glm::inverse(parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  return above;
+}
+
 float TweenSystem::FadeTween::alpha() const {
   if (MeshRenderer* r = renderer.get()) return r->material().color.a;
   if (Graphic* g = graphic.get()) return g->color.a;
@@ -402,12 +426,12 @@ int TweenSystem::countOf(const GameObject* object) const {
 void TweenSystem::step(float deltaTime) {
   now_ += deltaTime;
   admit(transforms_, deltaTime, [this](TransformTween& tw, std::size_t i) { return beginTransform(tw, i); });
-  run(transforms_, deltaTime, [](TransformRun& r, const TransformTween&, float e) {
+  run(transforms_, deltaTime, [](TransformRun& r, const TransformTween& tw, float e) {
     const glm::vec3 v = lerpExact(r.from, r.to, e);
     Transform& t = *r.transform;
-    if (r.axes != kAllAxes) write(r.channel, t, mix(read(r.channel, t), v, r.axes));
+    if (r.axes != kAllAxes) place(tw, t, mix(read(r.channel, t), v, r.axes));
     else if (r.rooted && r.channel == Channel::position) t.setLocalPosition(v);
-    else write(r.channel, t, v);
+    else place(tw, t, v);
   });
   admit(fades_, deltaTime, [this](FadeTween& tw, std::size_t i) { return beginFade(tw, i); });
   run(fades_, deltaTime,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/method_table.h"
 #include "engine/core/ref.h"
@@ -99,11 +100,20 @@ class TweenSystem {
     Kind kind = kindMove;
     GameObject* target() const;
   };
+  // The inverse of the parent's world pose, which a world move or turn goes
+  // through each frame, kept until the parent moves.
+  struct ParentInverse {
+    const Transform* parent = nullptr;
+    std::uint64_t stamp = 0;
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
   struct TransformTween : OwnedTween {
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
     std::uint8_t axes = 7;  // axes written at each step
     Channel channel = Channel::position;
+    mutable ParentInverse above;
   };
   struct FadeTween : OwnedTween {
     Ref<MeshRenderer> renderer;
@@ -205,6 +215,9 @@ class TweenSystem {
   static void prefetchTarget(const ValueRun& run) { __builtin_prefetch(run.component, 1); }
   static glm::vec3 read(Channel channel, const Transform& transform);
   static void write(Channel channel, Transform& transform, glm::vec3 value);
+  // A step's value written, a world one through the parent's inverse pose.
+  static void place(const TransformTween& tween, Transform& transform, glm::vec3 value);
+  static const ParentInverse& inverseAbove(const TransformTween& tween, const Transform& transform);
   // Points a run at its object again after the SceneEpoch moved.
   static void retarget(TransformRun& run, const TransformTween& tween, GameObject& object);
   static void retarget(FadeRun& run, const FadeTween& tween, GameObject& object);

@@ -134,6 +134,25 @@ TEST_F(TweenMotion, LocalSpaceIsTheParentsSpace) {
   }
 }
 
+// A world move and turn of a child keep their world aim while the parent
+// moves and turns under them halfway: each step goes through the parent's
+// pose of that moment.
+TEST_F(TweenMotion, WorldTweensFollowAParentThatMovesMeanwhile) {
+  GameObject& parent = make("Cart");
+  parent.transform().setPosition({10, 0, 0});
+  GameObject& box = make("Box", &parent);
+  eng::moveTo(box, {.x = 4, .y = 2, .z = 1, .time = 1.0f, .ease = EaseType::linear});
+  eng::rotateTo(box, {.y = 60, .time = 1.0f, .ease = EaseType::linear});
+  run(0.5f);
+  parent.transform().setPosition({-5, 3, 0});
+  parent.transform().setEulerAngles({0, 90, 0});
+  run(0.25f);
+  EXPECT_NEAR(box.transform().eulerAngles().y, 45.0f, 0.5f);
+  run(0.3f);
+  expectVec(box.transform().position(), {4, 2, 1}, "lands on its world target");
+  EXPECT_NEAR(box.transform().eulerAngles().y, 60.0f, 1e-2f);
+}
+
 TEST_F(TweenMotion, FromTweensJumpAtOnceAndReturnToWhereTheyWere) {
   GameObject& mover = make("Mover");
   mover.transform().setPosition({1, 2, 3});
