@@ -51,6 +51,26 @@ Engine::~Engine() {
   running = previous_;
 }
 
+void Engine::restart(std::uint64_t seed) {
+  for (Scene* scene : {active_.get(), persistent_.get()}) {
+    while (!scene->roots_.empty()) retire(*scene->roots_.back());
+  }
+  toDestroy_.clear();
+  time_ = Time();
+  scheduler_ = Scheduler();
+  scenes_ = SceneManager();
+  *input_ = Input(input_->screenWidth(), input_->screenHeight());
+  random_->reseed(seed);
+  physics_ = std::make_unique<Physics>();
+  tweens_ = std::make_unique<TweenSystem>();
+  events_ = std::make_unique<EventSystem>();
+  persistent_ = std::make_unique<Scene>("<kept>");
+  active_ = std::make_unique<Scene>("<empty>");
+  persistent_->live_ = true;
+  active_->live_ = true;
+  quitRequested_ = false;
+}
+
 Engine& Engine::current() {
   if (!running) throw std::logic_error("no engine is running");
   return *running;

@@ -92,6 +92,14 @@ class Engine {
   using SceneBuildHook = std::function<void(const std::string& scene)>;
   void setBeforeSceneBuild(SceneBuildHook hook) { beforeSceneBuild_ = std::move(hook); }
 
+  // Starts over as a newly made engine with this seed would: every scene,
+  // registered builder, delayed call, routine, tween, contact and touch is
+  // dropped, and time and frames count from 0 again. The store (with any
+  // writes it still has to make), the sound and the clock carry on, as does
+  // the screen size. A fight that must play exactly as a fresh run of the
+  // game plays it starts here.
+  void restart(std::uint64_t seed);
+
   // The game asks to end the application; the front-end stops after the
   // frame and leaves as if the player had closed the window.
   void quit() { quitRequested_ = true; }

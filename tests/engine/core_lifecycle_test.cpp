@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
 
 namespace {
 
@@ -123,6 +125,31 @@ TEST_F(CoreLifecycle, TemplateCopiesPointIntoThemselves) {
   EXPECT_EQ(prefab.root().getComponent<Holder>()->hand.get(), &hand) << "the template itself is untouched";
   const auto started = std::count(journal.begin(), journal.end(), "hand.start:0");
   EXPECT_EQ(started, 2) << "copies run their hooks, the template never does";
+}
+
+// A restarted engine plays on exactly as a new one with that seed: the old
+// scene ends with its hooks, time and frames count from 0, delayed work and
+// touches are gone, and only the store, the sound and the clock carry on.
+TEST_F(CoreLifecycle, ARestartedEngineStartsOverAsANewOneButKeepsItsStore) {
+  engine.scenes().registerScene("Old", [](eng::Scene& s) { s.createObject("old").addComponent<Recorder>(); });
+  engine.scenes().loadScene("Old");
+  engine.step(kDt);
+  engine.step(kDt);
+  engine.prefs().setInt("coins", 7);
+  engine.input().fingerDown(1, {10, 10});
+  engine.random().nextUint();
+  journal.clear();
+
+  engine.restart(42);
+  EXPECT_EQ(journal, (std::vector<std::string>{"old.disable", "old.destroy"}));
+  EXPECT_EQ(engine.time().frameCount(), 0u);
+  EXPECT_EQ(engine.time().exactNow(), 0.0);
+  EXPECT_FALSE(engine.scenes().hasScene("Old")) << "the game registers its scenes anew";
+  EXPECT_FALSE(engine.input().hasPendingEvents());
+  EXPECT_EQ(engine.prefs().getInt("coins"), 7);
+  EXPECT_EQ(engine.random().nextUint(), eng::Random(42).nextUint());
+  EXPECT_EQ(engine.activeScene().roots().size(), 0u);
+  EXPECT_EQ(engine.persistentScene().roots().size(), 0u);
 }
 
 }  // namespace
