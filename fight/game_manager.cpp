@@ -18,6 +18,7 @@
 #include "fight/camera_effect.h"
 #include "fight/character_control.h"
 #include "fight/fight_exits.h"
+#include "fight/race_link.h"
 #include "fight/score_particle.h"
 #include "fight/ui_manager.h"
 #include "progress/fought_level.h"
@@ -149,10 +150,13 @@ void GameManager::OnlevelComplete() {
   _state = gameState::levelCompleted;
   if (_uiManager) hide(_uiManager->playAreaUi);
   gotStars = starsLit();
-  {
+  // A race pays only coins, and only once its result says whether a bonus goes with them.
+  if (RaceLink* race = RaceLink::_instance) {
+    race->holdWin();
+  } else {
     // The win's coins, stars and both unlocks reach the disk together or not at all.
     eng::PrefGroup win(eng::prefs());
-    payWin();
+    payWin(0);
     keepStars(playedLevel(), gotStars);
     advanceMenuUnlock();
     advanceSceneFlowUnlock();
@@ -160,14 +164,20 @@ void GameManager::OnlevelComplete() {
   readTime = false;
   eng::time().setTimeScale(winTimeScale);
   invoke("OnDelayComplete", winPageDelay);
-  LevelFailCount2 = 0;
+  if (!RaceLink::racing()) LevelFailCount2 = 0;
+}
+
+void GameManager::payRaceWin(int bonus) {
+  eng::PrefGroup win(eng::prefs());
+  payWin(bonus);
 }
 
 // The balance goes to the store only; the best balance follows it upward.
-void GameManager::payWin() {
+void GameManager::payWin(int bonus) {
   eng::PrefStore& prefs = eng::prefs();
   wallet::earn(currentScore);
-  const int balance = wallet::earn(reward);
+  wallet::earn(reward);
+  const int balance = wallet::earn(bonus);
   if (prefs.getInt(bestScoreKey) < prefs.getInt(totalScoreKey)) prefs.setInt(bestScoreKey, balance);
   showWinFigures(balance);
 }
@@ -225,7 +235,7 @@ void GameManager::OnLevelFail() {
   if (_state != gameState::playing) return;
   closeExitPopUpAccess();
   AudioManager::playEffect(&AudioManager::levelFial);
-  if (++LevelFailCount2 == lossesBeforeSkipOffer) {
+  if (!RaceLink::racing() && ++LevelFailCount2 == lossesBeforeSkipOffer) {
     const int unlocked = StaticVariables::unlockedLevels;
     if (unlocked < levelTableSize && unlocked == StaticVariables::selectedLevel + 1)
       invoke("ShowSkipLevelPopUp", skipOfferDelay);

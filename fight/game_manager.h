@@ -58,6 +58,8 @@ class GameManager : public eng::Behaviour<GameManager> {
   void describe(nlohmann::json& out) const override;
 
   void IncreaseScore(bool fromLeg);
+  // A won race fight's coins, with the race bonus when it was earned, in one write.
+  void payRaceWin(int bonus);
   void OnlevelComplete();
   void OnLevelFail();
   void OnDelayComplete();
@@ -67,7 +69,7 @@ class GameManager : public eng::Behaviour<GameManager> {
  private:
   void takeLevelRules();
   void lightStars();
-  void payWin();
+  void payWin(int bonus);
   void advanceSceneFlowUnlock();
   void showWinFigures(int balance);
   int starsLit() const;

@@ -16,6 +16,7 @@
 #include "fight/ui_manager.h"
 #include "menus/buttons.h"
 #include "scenes/art.h"
+#include "scenes/rival_panel.h"
 #include "scenes/ui_kit.h"
 #include "uianim/for_menu_animations.h"
 #include "uianim/number_count.h"
@@ -292,6 +293,7 @@ eng::BuildTask buildFightHudInSteps(eng::Scene& scene, levelsData sceneValues, F
   starBar(area, ui);
   co_yield ++done / pieces;
   counters(area, ui);
+  buildRivalPanel(referee, canvas, area);
   co_yield ++done / pieces;
   corner(area, ui, buttons);
   co_yield ++done / pieces;
