@@ -43,6 +43,7 @@ void ButtonActions::bindMethods(eng::Methods<ButtonActions>& m) {
   m.add("MenuPlay", &ButtonActions::MenuPlay);
   m.add("MenuStage", &ButtonActions::MenuStage);
   m.add("MoreGames", &ButtonActions::MoreGames);
+  m.add("OnMultiPLayerClick", &ButtonActions::OnMultiPLayerClick);
   m.add("Store", &ButtonActions::Store);
   m.add("Home", &ButtonActions::Home);
   m.add("ThemeSelNext", &ButtonActions::ThemeSelNext);
@@ -80,6 +81,8 @@ void ButtonActions::MoreGames() {
   if (GameConfigs::mee) GameConfigs::mee->moreGames();
   if (moreGamesNote) moreGamesNote->Show();
 }
+
+void ButtonActions::OnMultiPLayerClick() { eng::scenes().loadScene("MultiPlayer"); }
 
 void ButtonActions::Store() { goTo("Store"); }
 

@@ -17,6 +17,8 @@ class ButtonActions : public eng::Behaviour<ButtonActions> {
   // To the 3D menu stage, where the fighter stands, gears up and picks a fight.
   void MenuStage();
   void MoreGames();
+  // Straight to the races, without the loading screen.
+  void OnMultiPLayerClick();
   void Store();
   void Home();
   void ThemeSelNext();

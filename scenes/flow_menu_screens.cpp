@@ -2,6 +2,7 @@
 #include "menus/button_actions.h"
 #include "menus/flash_note.h"
 #include "menus/flow_back_key.h"
+#include "menus/multi_player_menu.h"
 #include "progress/daily_bonus_mark.h"
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
@@ -54,6 +55,22 @@ void bonusMark(eng::GameObject& button) {
   button.addComponent<DailyBonusMark>().mark = badge.gameObject();
 }
 
+// Eight keys a row, then DEL and JOIN under the typed code.
+void codePad(eng::GameObject& canvas, MultiPlayerMenu& menu) {
+  eng::GameObject& pad = kit::group(canvas, "CodePad", kit::centred({560, 420}, {300, 0}));
+  menu.typedCode = kit::label(pad, "TypedCode", kit::pinned({0.5f, 1}, {520, 64}, {0, 0}), "", 48, kit::white);
+  menu.typedCode->bold = true;
+  const std::string_view keys = MultiPlayerMenu::codeAlphabet;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const glm::vec2 at{-245.0f + 70.0f * static_cast<float>(i % 8), 110.0f - 62.0f * static_cast<float>(i / 8)};
+    kit::button(pad, "Key" + std::string(1, keys[i]), kit::centred({62, 54}, at), std::string(1, keys[i]), menu,
+                "OnCodeKeyClick", static_cast<int>(i), kit::quiet);
+  }
+  kit::button(pad, "DeleteButton", kit::centred({160, 70}, {-120, -180}), "DEL", menu, "OnCodeDeleteClick", {},
+              kit::quiet);
+  kit::button(pad, "JoinButton", kit::centred({220, 70}, {110, -180}), "JOIN", menu, "OnJoinRoomClick");
+}
+
 }  // namespace
 
 void buildNewMenu(eng::Scene& scene) {
@@ -69,6 +86,8 @@ void buildNewMenu(eng::Scene& scene) {
   kit::button(canvas, "StoreButton", kit::centred({290, 84}, {-160, -170}), "STORE", actions, "Store", {}, kit::quiet);
   kit::button(canvas, "MoreGamesButton", kit::centred({290, 84}, {160, -170}), "MORE GAMES", actions, "MoreGames",
               {}, kit::quiet);
+  kit::button(canvas, "MultiPlayerButton", kit::centred({380, 76}, {0, -262}), "MULTIPLAYER", actions,
+              "OnMultiPLayerClick", {}, kit::quiet);
   actions.moreGamesNote = note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
   eng::Button& stage = kit::button(canvas, "MenuStageButton", kit::pinned({0, 1}, {260, 72}, {24, -24}), "MY FIGHTER",
                                    actions, "MenuStage", {}, kit::quiet);
@@ -86,11 +105,19 @@ void buildStore(eng::Scene& scene) {
   flowLook::backKey(scene, "NewMenu");
 }
 
+// Quick and friend races on the left, a friend's code typed on the pad on the right.
 void buildMultiPlayer(eng::Scene& scene) {
   ButtonActions& actions = actionsOf(scene);
   eng::GameObject& canvas = flowLook::screen(scene);
-  flowLook::title(canvas, "MULTIPLAYER");
+  flowLook::title(canvas, "MULTIPLAYER", "Race another player through the same fight");
   flowLook::homeButton(canvas, actions);
-  notice(canvas, 0, "Multiplayer is not available", "Fights are against the computer's fighters for now.");
+  MultiPlayerMenu& menu = scene.createObject("MultiPlayerMenu").addComponent<MultiPlayerMenu>();
+  kit::button(canvas, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu, "OnQuickRaceClick");
+  kit::button(canvas, "FriendRaceButton", kit::centred({380, 100}, {-300, -40}), "FRIEND RACE", menu,
+              "OnCreateRoomClick", {}, kit::quiet);
+  menu.roomCode = kit::label(canvas, "RoomCode", kit::centred({380, 70}, {-300, -140}), "", 56, kit::gold);
+  menu.roomCode->bold = true;
+  menu.status = kit::label(canvas, "Status", kit::centred({1100, 44}, {0, -300}), "", 28, kit::muted);
+  codePad(canvas, menu);
   flowLook::backKey(scene, "NewMenu");
 }

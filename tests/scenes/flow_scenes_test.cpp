@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/level_progress.h"
+#include "menus/multi_player_menu.h"
 #include "progress/levels_locks_check.h"
 #include "progress/static_variables.h"
 #include "progress/theme_lock_check.h"
@@ -23,6 +24,17 @@
 namespace {
 
 using Wiring = std::map<std::string, std::string>;  // button object -> handler
+
+// The races, the room, and a key per letter of the code pad.
+Wiring multiPlayerWiring() {
+  Wiring w{{"HomeButton", "Home"},
+           {"QuickRaceButton", "OnQuickRaceClick"},
+           {"FriendRaceButton", "OnCreateRoomClick"},
+           {"DeleteButton", "OnCodeDeleteClick"},
+           {"JoinButton", "OnJoinRoomClick"}};
+  for (char c : MultiPlayerMenu::codeAlphabet) w["Key" + std::string(1, c)] = "OnCodeKeyClick";
+  return w;
+}
 
 class FlowScenes : public ::testing::Test {
  protected:
@@ -73,7 +85,8 @@ TEST_F(FlowScenes, EveryButtonCallsTheHandlerItsNameSays) {
   const std::vector<std::pair<std::string, Wiring>> expected{
       {"NewMenu",
        {{"PlayButton", "MenuPlay"}, {"StoreButton", "Store"}, {"MoreGamesButton", "MoreGames"},
-        {"ExitYesButton", "OnExitYes"}, {"ExitNoButton", "OnExitNo"}, {"MenuStageButton", "MenuStage"}}},
+        {"ExitYesButton", "OnExitYes"}, {"ExitNoButton", "OnExitNo"}, {"MenuStageButton", "MenuStage"},
+        {"MultiPlayerButton", "OnMultiPLayerClick"}}},
       {"ThemeSelection",
        {{"HomeButton", "Home"}, {"PrevButton", "ThemeSelPrev"}, {"NextButton", "ThemeSelNext"},
         {"Theme1Button", "Theme1Sel"}, {"Theme2Button", "Theme2Sel"}, {"Theme3Button", "Theme3Sel"},
@@ -83,7 +96,7 @@ TEST_F(FlowScenes, EveryButtonCallsTheHandlerItsNameSays) {
         {"NextButton", "LvlSelNext"}, {"Level1Button", "Level1Sel"}, {"Level2Button", "Level2Sel"}, {"Level3Button", "Level3Sel"},
         {"Level4Button", "Level4Sel"}, {"Level5Button", "Level5Sel"}}},
       {"Store", {{"HomeButton", "Home"}}},
-      {"MultiPlayer", {{"HomeButton", "Home"}}},
+      {"MultiPlayer", multiPlayerWiring()},
       {"Loading", {}},
   };
   for (const auto& [scene, buttons] : expected) {
@@ -145,12 +158,10 @@ TEST_F(FlowScenes, LevelCardsShowTheStarsKeptForTheirLevel) {
   }
 }
 
-TEST_F(FlowScenes, TheStoreShowsTheStoredBalanceAndMultiplayerSaysItIsMissing) {
+TEST_F(FlowScenes, TheStoreShowsTheStoredBalance) {
   engine.prefs().setInt("totalScore", 1234);
   enter("Store");
   EXPECT_EQ(text("Canvas/CoinBalance/CoinsText"), "1234");
-  enter("MultiPlayer");
-  EXPECT_EQ(text("Canvas/Notice/Heading"), "Multiplayer is not available");
 }
 
 // The back key steps toward the menu; there it asks before the game ends.
