@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/net/open_web_socket.h"
 #include "app/runner/button_press.h"
 #include "app/runner/session_recorder.h"
 #include "app/runner/session_replay.h"
@@ -22,7 +23,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "fight/fight_state_json.h"
+#include "fight/race_link.h"
 #include "menus/level_progress.h"
+#include "progress/level_table.h"
 #include "progress/static_variables.h"
 #include "progress/static_variables_json.h"
 #include "progress/unlock_setter.h"
@@ -54,6 +57,30 @@ bool recordedAsInput(ScriptCommand::Kind kind) {
   }
 }
 
+double wallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The race fight's start as its recording's header: the server's level (its
+// arena scene and place), seed and frame time, this screen, today, and the
+// store as it stands, which holds the racer's gear.
+Recording raceStartFor(const RaceClient& race, eng::Engine& engine, bool autoplay) {
+  Recording r;
+  RunOptions& s = r.start;
+  const int level = race.level() - 1;
+  s.scene = "SS_Level" + std::to_string(level / levelsPerTheme + 1);
+  s.level = level;
+  s.seed = race.seed();
+  s.dt = race.dt();
+  s.width = engine.input().screenWidth();
+  s.height = engine.input().screenHeight();
+  s.today = engine.clock().today();
+  s.autoplay = autoplay;
+  r.store = engine.prefs().entries();
+  return r;
+}
+
 }  // namespace
 
 void GameSession::setUpGame(eng::Engine& engine) {
@@ -63,15 +90,14 @@ void GameSession::setUpGame(eng::Engine& engine) {
 }
 
 GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBackend> audio, const Setup& setup,
-                         std::unique_ptr<eng::PrefStore> prefs)
-    : options_(options), stateOut_(&std::cout) {
-  // A session is a launch: the shared state starts empty each time.
-  StaticVariables::reset();
-  LevelProgress::loadLevelName.reset();
+                         std::unique_ptr<eng::PrefStore> prefs, eng::WebSocketOpener connect)
+    : options_(options), setup_(setup), stateOut_(&std::cout) {
   if (!options_.replay.empty()) {
     replay_ = std::make_unique<SessionReplay>(options_.replay);
     options_ = replay_->options(options_);
   }
+  // A race from the command line waits for its rival where races are made.
+  if (!options_.race.empty() && options_.scene.empty()) options_.scene = "MultiPlayer";
   if (!options_.script.empty()) script_ = Script::load(options_.script);
   eng::EngineConfig config;
   config.seed = options_.seed;
@@ -82,13 +108,25 @@ GameSession::GameSession(const RunOptions& options, std::unique_ptr<eng::AudioBa
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   if (options_.today) engine_->clock().setToday(*options_.today);
   openRecording();
-  setup(*engine_);
-  prepareProgress();
-  if (options_.level) StaticVariables::selectedLevel = *options_.level;
+  race_ = std::make_unique<RaceClient>(connect ? std::move(connect) : eng::WebSocketOpener(openWebSocket),
+                                       options_.server);
+  buildGame(options_);
+  startRequestedRace();
+}
+
+// A launch, and a race fight's start, both begin here: the shared state
+// starts empty, the content and scenes are set up, progress is loaded, the
+// level is selected and the start scene is built before the first frame.
+void GameSession::buildGame(const RunOptions& start) {
+  StaticVariables::reset();
+  LevelProgress::loadLevelName.reset();
+  setup_(*engine_);
+  prepareProgress(start);
+  if (start.level) StaticVariables::selectedLevel = *start.level;
   if (replay_ && replay_->recording().resume) replay_->recording().resume->apply(*engine_);
   // A replay's bot touches are in the recording.
-  if (options_.autoplay && !replay_) bot_.emplace(options_.seed);
-  startScene();
+  if (start.autoplay && !replay_) bot_.emplace(start.seed);
+  startScene(start.scene);
 }
 
 GameSession::~GameSession() = default;
@@ -134,19 +172,19 @@ void GameSession::saveRecording(const std::string& path) const {
   recorder_->recording().save(path);
 }
 
-void GameSession::prepareProgress() {
+void GameSession::prepareProgress(const RunOptions& start) {
   UnlockSetter::applyFirstRunValues();
   eng::PrefStore& prefs = engine_->prefs();
-  for (const auto& [key, value] : options_.prefInts) prefs.setInt(key, value);
-  for (const auto& [key, value] : options_.prefStrings) prefs.setString(key, value);
+  for (const auto& [key, value] : start.prefInts) prefs.setInt(key, value);
+  for (const auto& [key, value] : start.prefStrings) prefs.setString(key, value);
   UnlockSetter::loadStoredValues();
 }
 
-void GameSession::startScene() {
+void GameSession::startScene(const std::string& scene) {
   eng::SceneManager& scenes = engine_->scenes();
-  const std::string name = options_.scene.empty() ? firstScene : options_.scene;
+  const std::string name = scene.empty() ? firstScene : scene;
   if (!scenes.hasScene(name)) {
-    if (options_.scene.empty()) throw std::runtime_error("the first scene \"" + name + "\" is not registered");
+    if (scene.empty()) throw std::runtime_error("the first scene \"" + name + "\" is not registered");
     if (replay_) throw std::runtime_error(options_.replay + ": the recording starts in an unknown scene " + eng::quoted(name));
     throw UsageError("--scene: unknown scene " + eng::quoted(name));
   }
@@ -159,11 +197,76 @@ void GameSession::frame(float dt) {
   if (replay_) {
     dt = replay_->frame(engine_->input(), [this](const std::string& text) { runRecordedCommand(text); });
   } else {
+    // The server replays the race fight at the race's frame time, every frame.
+    if (race_->fighting()) dt = race_->dt();
     runDueCommands();
     if (bot_) bot_->beforeFrame();
     recorder_->frame(dt);
   }
   engine_->step(dt);
+  if (!replay_) followRace();
+}
+
+std::optional<float> GameSession::realTimeStep() const {
+  if (replay_ || race_->phase() == RaceClient::Phase::idle) return std::nullopt;
+  return race_->fighting() ? race_->dt() : options_.dt;
+}
+
+bool GameSession::raceFrames(RealTimePacer& pacer) {
+  const std::optional<float> step = realTimeStep();
+  if (!step) {
+    pacer.restart();
+    return false;
+  }
+  for (int n = pacer.owed(*step); n > 0 && !finished(); --n) frame(*step);
+  return true;
+}
+
+void GameSession::startRequestedRace() {
+  if (options_.race.empty() || replay_) return;
+  if (options_.race == "quick") race_->quickRace(StaticVariables::unlockedLevels);
+  else race_->joinRoom(options_.race, StaticVariables::unlockedLevels);
+}
+
+void GameSession::followRace() {
+  race_->poll(wallSeconds());
+  if (race_->phase() == RaceClient::Phase::matched && !race_->readySent()) {
+    raceStart_ = raceStartFor(*race_, *engine_, options_.autoplay);
+    race_->ready(raceStart_.headerJson());
+  }
+  if (race_->takeGo()) startRaceFight();
+  else relayInput();
+}
+
+// Every event the race fight's recording took since the last frame. The
+// fight is one stretch of the recording, begun at the go: no plain scene
+// load comes before its end.
+void GameSession::relayInput() {
+  if (!race_->fighting()) return;
+  const std::vector<Recording::Event>& events = recorder_->currentStretch().events;
+  for (; relayedEvents_ < events.size(); ++relayedEvents_) {
+    const Recording::Event& e = events[relayedEvents_];
+    race_->sendInput(e.frame, Recording::eventJson(e));
+  }
+}
+
+// The engine starts over as the server's replay of this fight will: the
+// same start, the same store, frames counted from the go.
+void GameSession::startRaceFight() {
+  loopBefore_ = loopTime();
+  framesBefore_ += static_cast<long long>(engine_->time().frameCount());
+  engine_->restart(raceStart_.start.seed);
+  recorder_ = std::make_unique<SessionRecorder>(raceStart_, engine_->input());
+  relayedEvents_ = 0;
+  swipes_.clear();
+  bot_.reset();
+  buildGame(raceStart_.start);
+}
+
+bool GameSession::raceRunOver() const {
+  if (race_->phase() == RaceClient::Phase::idle) return true;
+  const bool holding = RaceLink::_instance && RaceLink::_instance->holdingWin();
+  return race_->phase() == RaceClient::Phase::finished && !race_->fighting() && !holding;
 }
 
 void GameSession::runRecordedCommand(const std::string& text) {
@@ -177,7 +280,7 @@ void GameSession::runRecordedCommand(const std::string& text) {
   }
 }
 
-double GameSession::loopTime() const { return engine_->time().unscaledNow(); }
+double GameSession::loopTime() const { return loopBefore_ + engine_->time().unscaledNow(); }
 
 // Loop time adds up frame times in floating point; a command or a limit that
 // falls on a frame boundary counts as reached at that frame.
@@ -186,7 +289,9 @@ bool GameSession::due(double time) const { return time <= loopTime() + options_.
 bool GameSession::finished() const {
   if (engine_->quitRequested()) return true;
   if (replay_) return replay_->finished();
-  if (options_.frames && static_cast<long long>(engine_->time().frameCount()) >= *options_.frames) return true;
+  if (options_.headless && !options_.race.empty() && raceRunOver()) return true;
+  if (options_.frames && framesBefore_ + static_cast<long long>(engine_->time().frameCount()) >= *options_.frames)
+    return true;
   return options_.seconds && due(*options_.seconds);
 }
 
@@ -204,6 +309,8 @@ nlohmann::json GameSession::state() const {
   nlohmann::json s = eng::stateDump(*engine_);
   s["static"] = staticVariablesJson();
   s["fight"] = fightStateJson();
+  s["race"] = race_->stateJson();
+  s["loopTime"] = loopTime();
   return s;
 }
 

@@ -133,7 +133,7 @@ RunOptions readStart(const Json& j, const Reader& r) {
   return s;
 }
 
-Json eventJson(const Recording::Event& e) {
+Json eventFields(const Recording::Event& e) {
   if (const auto* command = std::get_if<std::string>(&e.what)) return {e.frame, "command", *command};
   const eng::InputEvent& in = std::get<eng::InputEvent>(e.what);
   Json j = {e.frame, kindNames[static_cast<int>(in.kind)]};
@@ -300,7 +300,7 @@ void Recording::append(const Recording& next) {
   }
 }
 
-void Recording::save(const std::string& path) const {
+Json Recording::headerJson() const {
   Json body;
   body["recording"] = mark;
   body["format"] = format;
@@ -310,13 +310,20 @@ void Recording::save(const std::string& path) const {
     std::visit([&](const auto& value) { storeJson.push_back({e.key, value}); }, e.value);
   body["store"] = storeJson;
   if (resume) body["resume"] = resume->json();
+  return body;
+}
+
+Json Recording::eventJson(const Event& event) { return eventFields(event); }
+
+void Recording::save(const std::string& path) const {
+  Json body = headerJson();
   const long long played = frames();
   body["frames"] = played;
   body["steps"] = steps;
   Json eventsJson = Json::array();
   // Events after the last frame were never seen by the game.
   for (const Event& e : events)
-    if (e.frame < played) eventsJson.push_back(eventJson(e));
+    if (e.frame < played) eventsJson.push_back(eventFields(e));
   body["events"] = eventsJson;
   body["checksum"] = checksum(body);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,5 +1,7 @@
 #include "app/runner/run_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -122,6 +124,19 @@ const std::map<std::string_view, Setter>& valued() {
          if (v.empty()) bad("--replay", v, "a file path");
          o.replay = v;
        }},
+      {"--race", [](RunOptions& o, std::string_view v) {
+         std::string code(v);
+         for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+         const bool room = code.size() == 6 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
+                             return std::isalnum(c) != 0;
+                           });
+         if (v != "quick" && !room) bad("--race", v, "quick or a room code of 6 letters and digits");
+         o.race = v == "quick" ? std::string(v) : code;
+       }},
+      {"--server", [](RunOptions& o, std::string_view v) {
+         if (!v.starts_with("ws://") || v.size() == 5) bad("--server", v, "a ws://HOST:PORT address");
+         o.server = v;
+       }},
       {"--at",
        [](RunOptions& o, std::string_view v) {
          o.screenshotAt = within<double>("--at", v, 0.0, longestRun, "a number of seconds from 0 to 1000000");
@@ -136,7 +151,8 @@ void checkReplayAlone(const RunOptions& o) {
   const RunOptions d;
   const bool startGiven = o.scene != d.scene || o.level || o.seed != d.seed || o.dt != d.dt || o.width != d.width ||
                           o.height != d.height || o.seconds || o.frames || !o.prefInts.empty() ||
-                          !o.prefStrings.empty() || o.today || !o.script.empty() || o.autoplay || !o.record.empty();
+                          !o.prefStrings.empty() || o.today || !o.script.empty() || o.autoplay || !o.record.empty() ||
+                          !o.race.empty();
   if (startGiven)
     throw UsageError("--replay: the recording says how the run starts, lasts and is played; give it with "
                      "--headless, --state, --screenshot, --at or --prefs :memory: only");
@@ -220,6 +236,11 @@ frames at a fixed frame time as fast as the machine allows.
                         input event) so that --replay plays it again
   --replay FILE         play a recording to the same state, on its recorded
                         progress in memory (saved progress is left alone)
+  --race quick|CODE     race another player from the start: the quick-race
+                        queue, or a friend's room by its 6-character code;
+                        runs at real time, and a headless run ends once the
+                        race and its fight are over
+  --server ws://HOST:PORT  the race server (default ws://127.0.0.1:7878)
   --help                this text
 
 Script lines are "TIME COMMAND ARGS", TIME in seconds of loop time from the

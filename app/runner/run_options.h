@@ -32,6 +32,8 @@ struct RunOptions {
   std::optional<double> screenshotAt;
   std::string record;  // where to save the recording of this run
   std::string replay;  // a recording to play instead of input
+  std::string race;    // race from the start: "quick" (the queue) or a friend's room code
+  std::string server = "ws://127.0.0.1:7878";  // the race server
 };
 
 // Reads the options; throws UsageError (a std::invalid_argument) naming the

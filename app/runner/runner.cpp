@@ -4,8 +4,10 @@
 #include <exception>
 #include <iostream>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/runner/frame_report.h"
+#include "app/runner/real_time_pacer.h"
 #include "app/runner/usage_error.h"
 
 void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup& setup) {
@@ -13,15 +15,21 @@ void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup
   GameSession session(options, nullptr, setup);
   session.setStateOutput(out);
   FrameReport report;
+  RealTimePacer pacer;
   while (!session.finished()) {
     const auto start = std::chrono::steady_clock::now();
-    session.frame(options.dt);
+    const bool racing = session.raceFrames(pacer);
+    if (!racing) session.frame(options.dt);
     report.add(std::chrono::steady_clock::now() - start);
+    if (racing) pacer.waitForNextStep();
   }
   if (!options.record.empty()) session.saveRecording(options.record);
   if (options.state) out << session.state().dump() << std::endl;
   session.saveBeforeExit(std::cerr);
   if (options.frameReport) out << report.json() << std::endl;
+  const RaceClient& race = session.race();
+  if (!options.race.empty() && race.phase() == RaceClient::Phase::idle && !race.problem().empty())
+    throw std::runtime_error("--race: " + race.problem());
 }
 
 int runSwipeBrawl(int argc, const char* const* argv, WindowRunner window, std::ostream& out, std::ostream& err) {

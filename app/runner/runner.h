@@ -10,7 +10,9 @@
 inline constexpr double defaultHeadlessSeconds = 60.0;
 
 // Runs a session at the fixed frame time until its limit, as fast as the
-// machine allows, then prints the final state as one line of JSON when asked.
+// machine allows (at real time while a race is under way), then prints the
+// final state as one line of JSON when asked. A --race run that found no
+// race server throws std::runtime_error saying so, after the state.
 void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup& setup = GameSession::setUpGame);
 
 // The command line: parses it, prints the usage for --help, runs headless

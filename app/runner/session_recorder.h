@@ -26,6 +26,8 @@ class SessionRecorder {
   void beginStretch(Recording start);
   // The stretch before the current one and the current one, as one recording.
   Recording recording() const;
+  // The current stretch alone, its frames counted from its start.
+  const Recording& currentStretch() const { return current_; }
 
  private:
   Recording previous_;

@@ -157,8 +157,9 @@ bool WebApp::frame(double nowMs) {
     eng::Engine& engine = session_->engine();
     gestures_->step(engine.input());
     const eng::Scene* before = &engine.activeScene();
-    for (int k = 0; k < plan.count && &engine.activeScene() == before && !session_->finished(); ++k)
-      session_->frame(static_cast<float>(plan.each));
+    if (!session_->raceFrames(racePacer_))
+      for (int k = 0; k < plan.count && &engine.activeScene() == before && !session_->finished(); ++k)
+        session_->frame(static_cast<float>(plan.each));
     // A scene that came in at the end of this frame has not run its start hooks yet.
     if (&engine.activeScene() != before) return true;
     const glm::ivec2 pixels(engine.input().screenWidth(), engine.input().screenHeight());

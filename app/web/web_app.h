@@ -7,6 +7,7 @@
 
 #include "app/runner/frame_steps.h"
 #include "app/runner/resolution_governor.h"
+#include "app/runner/real_time_pacer.h"
 #include "app/runner/run_options.h"
 
 class FingerIds;
@@ -64,6 +65,7 @@ class WebApp {
   std::unique_ptr<KeyGestures> gestures_;
   std::unique_ptr<WebInput> input_;
   double lastFrameMs_ = -1.0;
+  RealTimePacer racePacer_;  // a race's fixed steps on the wall clock
   double workMs_ = 0.0;
   long long workFrames_ = 0;
   bool hidden_ = false;

@@ -72,7 +72,8 @@ WindowApp::WindowApp(const RunOptions& options, const GameSession::Setup& setup)
       fingers_(std::make_unique<FingerIds>()),
       gestures_(std::make_unique<KeyGestures>(*fingers_)),
       input_(std::make_unique<InputMapper>(*fingers_, *gestures_)),
-      pacer_(std::make_unique<FramePacer>(kLongestStep, window_->refreshPeriod())) {
+      pacer_(std::make_unique<FramePacer>(kLongestStep, window_->refreshPeriod())),
+      racePacer_(std::make_unique<RealTimePacer>()) {
   StartupLog::mark("game session");
 }
 
@@ -155,7 +156,8 @@ void WindowApp::frame() {
   eng::Engine& engine = session_->engine();
   gestures_->step(engine.input());
   const eng::Scene* before = &engine.activeScene();
-  session_->frame(pacer_->tick());
+  if (session_->raceFrames(*racePacer_)) pacer_->tick();
+  else session_->frame(pacer_->tick());
   // A scene that came in at the end of this frame has not run its start
   // hooks yet (its bars full, its backdrop blank): it is first shown next frame.
   if (&engine.activeScene() != before && !session_->finished()) return;

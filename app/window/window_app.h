@@ -54,6 +54,7 @@ class WindowApp {
   std::unique_ptr<KeyGestures> gestures_;
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<FramePacer> pacer_;
+  std::unique_ptr<RealTimePacer> racePacer_;  // a race's fixed steps on the wall clock
   bool paused_ = false;
   bool screenshotTaken_ = false;
   bool firstShown_ = false;
