@@ -1,7 +1,6 @@
 #include "fight/race_link.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -15,8 +14,8 @@ namespace {
 
 constexpr float fullHealth = 100.0f;
 
-std::string figureText(const char* caption, const std::optional<int>& n) {
-  return std::string(caption) + (n ? std::to_string(*n) : std::string("-"));
+std::string figureText(const char* caption, const std::optional<race::Figures>& f, int race::Figures::*figure) {
+  return std::string(caption) + (f ? std::to_string((*f).*figure) : std::string("-"));
 }
 
 std::string resultText(const RaceClient& client, int bonus) {
@@ -71,8 +70,8 @@ void RaceLink::report(RaceClient& client, GameManager& gm) {
   if (lastReport_ >= 0 && frame - lastReport_ < every) return;
   lastReport_ = frame;
   const CharacterControl* fighter = CharacterControl::_instance;
-  const int health = fighter ? static_cast<int>(std::ceil(fighter->playerhealthVal)) : 0;
-  client.sendStatus(frame, health, hits, left);
+  const double health = fighter ? std::max(0.0, static_cast<double>(fighter->playerhealthVal)) : 0.0;
+  client.sendStatus(frame, {health, hits, left});
 }
 
 // The race bonus (the level's reward again) comes only with a win the
@@ -86,11 +85,11 @@ void RaceLink::payHeldWin(const RaceClient* client) {
 }
 
 void RaceLink::showRival(const RaceClient& client) {
-  const RaceClient::Rival& rival = client.rival();
-  if (rivalHealth)
-    rivalHealth->setFillAmount(std::clamp(static_cast<float>(rival.health.value_or(0)) / fullHealth, 0.0f, 1.0f));
-  if (rivalHits) rivalHits->text = figureText("Hits :  ", rival.hits);
-  if (rivalEnemies) rivalEnemies->text = figureText("Left :  ", rival.enemiesLeft);
+  const std::optional<race::Figures>& rival = client.rival().figures;
+  const float health = rival ? static_cast<float>(rival->health) : 0.0f;
+  if (rivalHealth) rivalHealth->setFillAmount(std::clamp(health / fullHealth, 0.0f, 1.0f));
+  if (rivalHits) rivalHits->text = figureText("Hits :  ", rival, &race::Figures::hits);
+  if (rivalEnemies) rivalEnemies->text = figureText("Left :  ", rival, &race::Figures::enemiesLeft);
 }
 
 void RaceLink::showNotice(const RaceClient& client) {

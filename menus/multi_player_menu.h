@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "race/race_protocol.h"
 
 // The handlers of the scene "MultiPlayer": a quick race against the next
 // player waiting, a friend race in a room of one's own (its code shown to
@@ -16,8 +17,8 @@
 class MultiPlayerMenu : public eng::Behaviour<MultiPlayerMenu> {
  public:
   // The letters and digits a room code is made of (none that reads as another).
-  static constexpr std::string_view codeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-  static constexpr std::size_t codeLength = 6;
+  static constexpr std::string_view codeAlphabet = race::roomAlphabet;
+  static constexpr std::size_t codeLength = race::roomCodeLength;
 
   eng::Ref<eng::Text> status;
   eng::Ref<eng::Text> roomCode;   // this player's room, to pass on

@@ -1,7 +1,7 @@
 #include "race/race_client.h"
 
 #include <algorithm>
-#include <cctype>
+#include <type_traits>
 #include <utility>
 
 RaceClient* RaceClient::_instance = nullptr;
@@ -9,33 +9,13 @@ RaceClient* RaceClient::_instance = nullptr;
 namespace {
 
 using Json = nlohmann::json;
+namespace client = race::client;
+namespace server = race::server;
 
-constexpr int highestLevel = 20;
-constexpr int roomCodeLength = 6;
 // The server's own words are shown to the player; a line is enough.
 constexpr std::size_t longestProblem = 160;
-// Relayed figures far past any fight are noise, not a rival.
-constexpr int largestFigure = 1'000'000;
 
-std::optional<int> figure(const Json& m, const char* name) {
-  const auto f = m.find(name);
-  if (f == m.end() || !f->is_number_integer()) return std::nullopt;
-  const auto n = f->get<long long>();
-  if (n < 0 || n > largestFigure) return std::nullopt;
-  return static_cast<int>(n);
-}
-
-std::string text(const Json& m, const char* name) {
-  const auto f = m.find(name);
-  return f != m.end() && f->is_string() ? f->get<std::string>() : std::string();
-}
-
-bool isRoomCode(const std::string& code) {
-  return code.size() == roomCodeLength &&
-         std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-int unlockedRange(int unlocked) { return std::clamp(unlocked, 1, highestLevel); }
+int unlockedRange(int unlocked) { return std::clamp(unlocked, 1, race::maxLevel); }
 
 }  // namespace
 
@@ -50,16 +30,6 @@ const char* racePhaseName(RaceClient::Phase phase) {
   return "idle";
 }
 
-const char* raceResultName(RaceClient::Result result) {
-  switch (result) {
-    case RaceClient::Result::won: return "won";
-    case RaceClient::Result::lost: return "lost";
-    case RaceClient::Result::draw: return "draw";
-    case RaceClient::Result::none: return "none";
-  }
-  return "none";
-}
-
 RaceClient::RaceClient(eng::WebSocketOpener opener, std::string serverUrl)
     : opener_(std::move(opener)), url_(std::move(serverUrl)) {
   if (!_instance) _instance = this;
@@ -70,22 +40,23 @@ RaceClient::~RaceClient() {
   if (_instance == this) _instance = nullptr;
 }
 
-void RaceClient::quickRace(int unlocked) { open({{"type", "queue"}, {"unlocked", unlockedRange(unlocked)}}); }
+void RaceClient::quickRace(int unlocked) { open(client::Queue{unlockedRange(unlocked)}); }
 
-void RaceClient::createRoom(int unlocked) { open({{"type", "create"}, {"unlocked", unlockedRange(unlocked)}}); }
+void RaceClient::createRoom(int unlocked) { open(client::Create{unlockedRange(unlocked)}); }
 
 void RaceClient::joinRoom(const std::string& code, int unlocked) {
-  if (!isRoomCode(code)) {
-    reset();
-    problem_ = "A room code has " + std::to_string(roomCodeLength) + " letters and digits";
+  const std::string room = race::normalRoomCode(code);
+  if (room.empty()) {
+    leave();
+    problem_ = "A room code is " + std::to_string(race::roomCodeLength) + " letters and digits";
     return;
   }
-  open({{"type", "join"}, {"room", code}, {"unlocked", unlockedRange(unlocked)}});
+  open(client::Join{room, unlockedRange(unlocked)});
 }
 
 void RaceClient::leave() {
   if (socket_ && socket_->state() != eng::WebSocket::State::closed) {
-    send({{"type", "leave"}});
+    send(client::Leave{});
     socket_->close();
   }
   reset();
@@ -105,7 +76,7 @@ void RaceClient::reset() {
   problem_.clear();
 }
 
-void RaceClient::open(Json request) {
+void RaceClient::open(const race::ClientMessage& request) {
   leave();
   ++raceNumber_;
   socket_ = opener_ ? opener_(url_) : nullptr;
@@ -117,8 +88,8 @@ void RaceClient::open(Json request) {
   send(request);
 }
 
-void RaceClient::send(const Json& message) {
-  if (socket_) socket_->send(message.dump());
+void RaceClient::send(const race::ClientMessage& message) {
+  if (socket_) socket_->send(race::writeMessage(message));
 }
 
 void RaceClient::poll(double wallNow) {
@@ -132,53 +103,65 @@ void RaceClient::poll(double wallNow) {
   }
 }
 
-// Messages that are not what the server sends are passed over: the game goes on.
-void RaceClient::handle(const std::string& message) {
-  const Json m = Json::parse(message, nullptr, false);
-  if (!m.is_object()) return;
-  const std::string type = text(m, "type");
-  if (type == "queued" && phase_ == Phase::queued) return;
-  if (type == "room" && phase_ == Phase::queued) {
-    if (isRoomCode(text(m, "room"))) room_ = text(m, "room");
-  } else if (type == "matched" && phase_ == Phase::queued) {
-    const std::optional<int> level = figure(m, "level");
-    const auto seed = m.find("seed");
-    const auto dt = m.find("dt");
-    if (!level || *level < 1 || *level > highestLevel || seed == m.end() || !seed->is_number_unsigned() ||
-        dt == m.end() || !dt->is_number() || !(dt->get<double>() > 0.0 && dt->get<double>() <= 1.0))
-      return;
-    room_ = isRoomCode(text(m, "room")) ? text(m, "room") : room_;
-    level_ = *level;
-    seed_ = seed->get<std::uint64_t>();
-    dt_ = dt->get<float>();
-    phase_ = Phase::matched;
-    rival_.connected = true;
-    rivalHeardAt_ = now_;
-  } else if (type == "go" && phase_ == Phase::matched && readySent_) {
-    phase_ = Phase::racing;
-    go_ = true;
-    rivalHeardAt_ = now_;
-  } else if (type == "rival" && (phase_ == Phase::racing || phase_ == Phase::finished)) {
-    rival_.health = figure(m, "health").value_or(rival_.health.value_or(0));
-    rival_.hits = figure(m, "hits").value_or(rival_.hits.value_or(0));
-    rival_.enemiesLeft = figure(m, "enemiesLeft").value_or(rival_.enemiesLeft.value_or(0));
-    const auto connected = m.find("connected");
-    rival_.connected = connected == m.end() || !connected->is_boolean() || connected->get<bool>();
-    if (!rival_.connected) rivalLeft_ = true;
-    rivalHeardAt_ = now_;
-  } else if (type == "rivalLeft" && phase_ != Phase::idle) {
-    rival_.connected = false;
-    rivalLeft_ = true;
-  } else if (type == "result" && (phase_ == Phase::racing || phase_ == Phase::finished) && !resultIn_) {
-    const std::string r = text(m, "result");
-    result_ = r == "won" ? Result::won : r == "lost" ? Result::lost : r == "draw" ? Result::draw : Result::none;
-    const auto verified = m.find("verified");
-    verified_ = verified != m.end() && verified->is_boolean() && verified->get<bool>();
-    phase_ = Phase::finished;
-    resultIn_ = true;
-  } else if (type == "error") {
-    problem_ = text(m, "message").substr(0, longestProblem);
+// A message the server should not have sent, or one out of turn, is passed
+// over: the game goes on.
+void RaceClient::handle(const std::string& text) {
+  race::ServerMessage message;
+  try {
+    message = race::parseServerMessage(text);
+  } catch (const race::ProtocolError&) {
+    return;
   }
+  std::visit(
+      [this](const auto& m) {
+        using T = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, server::Go>) {
+          if (phase_ != Phase::matched || !readySent_) return;
+          phase_ = Phase::racing;
+          go_ = true;
+          rivalHeardAt_ = now_;
+        } else if constexpr (std::is_same_v<T, server::RivalLeft>) {
+          if (phase_ == Phase::idle) return;
+          rival_.connected = false;
+          rivalLeft_ = true;
+        } else if constexpr (std::is_same_v<T, server::Error>) {
+          problem_ = m.message.substr(0, longestProblem);
+        } else if constexpr (!std::is_same_v<T, server::Queued>) {
+          heard(m);
+        }
+      },
+      message);
+}
+
+void RaceClient::heard(const server::Room& m) {
+  if (phase_ == Phase::queued) room_ = m.room;
+}
+
+void RaceClient::heard(const server::Matched& m) {
+  if (phase_ != Phase::queued) return;
+  room_ = m.room;
+  level_ = m.level;
+  seed_ = m.seed;
+  dt_ = static_cast<float>(m.dt);
+  phase_ = Phase::matched;
+  rival_.connected = true;
+  rivalHeardAt_ = now_;
+}
+
+void RaceClient::heard(const server::Rival& m) {
+  if (phase_ != Phase::racing && phase_ != Phase::finished) return;
+  rival_.figures = m.figures;
+  rival_.connected = m.connected;
+  if (!m.connected) rivalLeft_ = true;
+  rivalHeardAt_ = now_;
+}
+
+void RaceClient::heard(const server::RaceResult& m) {
+  if ((phase_ != Phase::racing && phase_ != Phase::finished) || resultIn_) return;
+  result_ = m.result;
+  verified_ = m.verified;
+  phase_ = Phase::finished;
+  resultIn_ = true;
 }
 
 // A server gone before the result leaves this racer's fight as a normal one.
@@ -199,7 +182,7 @@ void RaceClient::lost() {
 
 void RaceClient::ready(const Json& start) {
   if (phase_ != Phase::matched || readySent_) return;
-  send({{"type", "ready"}, {"start", start}});
+  send(client::Ready{start});
   readySent_ = true;
 }
 
@@ -209,20 +192,17 @@ bool RaceClient::takeGo() {
   return true;
 }
 
-void RaceClient::sendStatus(long long frame, int health, int hits, int enemiesLeft) {
-  if (!fighting()) return;
-  send({{"type", "status"}, {"frame", frame}, {"health", std::max(health, 0)}, {"hits", hits},
-        {"enemiesLeft", enemiesLeft}});
+void RaceClient::sendStatus(long long frame, const race::Figures& figures) {
+  if (fighting()) send(client::Status{frame, figures});
 }
 
-void RaceClient::sendInput(long long frame, const Json& event) {
-  if (fighting()) send({{"type", "input"}, {"frame", frame}, {"event", event}});
+void RaceClient::sendInput(long long frame, const race::RaceEvent& event) {
+  if (fighting()) send(client::Input{frame, event});
 }
 
 void RaceClient::finish(long long frame, bool cleared, int hits, int enemiesLeft) {
   if (!fighting()) return;
-  send({{"type", "finish"}, {"frame", frame}, {"outcome", cleared ? "cleared" : "fell"}, {"hits", hits},
-        {"enemiesLeft", enemiesLeft}});
+  send(client::Finish{frame, cleared ? race::Outcome::cleared : race::Outcome::fell, hits, enemiesLeft});
   finishSent_ = true;
   finishedAt_ = now_;
 }
@@ -232,16 +212,16 @@ bool RaceClient::settled() const {
 }
 
 nlohmann::json RaceClient::stateJson() const {
-  const auto orNull = [](const std::optional<int>& n) { return n ? Json(*n) : Json(); };
-  Json rival = {{"health", orNull(rival_.health)},
-                {"hits", orNull(rival_.hits)},
-                {"enemiesLeft", orNull(rival_.enemiesLeft)},
-                {"connected", rival_.connected}};
+  const std::optional<race::Figures>& f = rival_.figures;
+  const Json rival = {{"health", f ? Json(f->health) : Json()},
+                      {"hits", f ? Json(f->hits) : Json()},
+                      {"enemiesLeft", f ? Json(f->enemiesLeft) : Json()},
+                      {"connected", rival_.connected}};
   return {{"phase", racePhaseName(phase_)},
           {"room", room_},
           {"level", level_ ? Json(level_) : Json()},
           {"seed", seed_},
           {"rival", rival},
-          {"result", raceResultName(result_)},
+          {"result", std::string(race::resultName(result_))},
           {"verified", verified_}};
 }

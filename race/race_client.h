@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/web_socket.h"
+#include "race/race_protocol.h"
 
 // This player's side of a race against another player through the race
 // server: it asks for a rival (the queue or a friend's room), hears the
@@ -19,12 +20,12 @@
 class RaceClient {
  public:
   enum class Phase { idle, queued, matched, racing, finished };
-  enum class Result { none, won, lost, draw };
+  using Result = race::Result;
 
-  // The other racer as the server last relayed it; figures stay empty until
-  // the first report.
+  // The other racer as the server last relayed it; no figures until the
+  // first report.
   struct Rival {
-    std::optional<int> health, hits, enemiesLeft;
+    std::optional<race::Figures> figures;
     bool connected = false;
   };
 
@@ -59,8 +60,8 @@ class RaceClient {
   bool takeGo();
 
   // While racing; `frame` counts fixed steps from go.
-  void sendStatus(long long frame, int health, int hits, int enemiesLeft);
-  void sendInput(long long frame, const nlohmann::json& event);
+  void sendStatus(long long frame, const race::Figures& figures);
+  void sendInput(long long frame, const race::RaceEvent& event);
   // Once, when this racer's fight ends.
   void finish(long long frame, bool cleared, int hits, int enemiesLeft);
 
@@ -90,9 +91,13 @@ class RaceClient {
   nlohmann::json stateJson() const;
 
  private:
-  void open(nlohmann::json request);
-  void send(const nlohmann::json& message);
+  void open(const race::ClientMessage& request);
+  void send(const race::ClientMessage& message);
   void handle(const std::string& text);
+  void heard(const race::server::Room& m);
+  void heard(const race::server::Matched& m);
+  void heard(const race::server::Rival& m);
+  void heard(const race::server::RaceResult& m);
   void lost();
   void reset();
 
@@ -122,4 +127,3 @@ class RaceClient {
 };
 
 const char* racePhaseName(RaceClient::Phase phase);
-const char* raceResultName(RaceClient::Result result);

@@ -246,7 +246,7 @@ void GameSession::relayInput() {
   const std::vector<Recording::Event>& events = recorder_->currentStretch().events;
   for (; relayedEvents_ < events.size(); ++relayedEvents_) {
     const Recording::Event& e = events[relayedEvents_];
-    race_->sendInput(e.frame, Recording::eventJson(e));
+    race_->sendInput(e.frame, e.what);
   }
 }
 

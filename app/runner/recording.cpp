@@ -133,7 +133,7 @@ RunOptions readStart(const Json& j, const Reader& r) {
   return s;
 }
 
-Json eventFields(const Recording::Event& e) {
+Json eventJson(const Recording::Event& e) {
   if (const auto* command = std::get_if<std::string>(&e.what)) return {e.frame, "command", *command};
   const eng::InputEvent& in = std::get<eng::InputEvent>(e.what);
   Json j = {e.frame, kindNames[static_cast<int>(in.kind)]};
@@ -313,8 +313,6 @@ Json Recording::headerJson() const {
   return body;
 }
 
-Json Recording::eventJson(const Event& event) { return eventFields(event); }
-
 void Recording::save(const std::string& path) const {
   Json body = headerJson();
   const long long played = frames();
@@ -323,7 +321,7 @@ void Recording::save(const std::string& path) const {
   Json eventsJson = Json::array();
   // Events after the last frame were never seen by the game.
   for (const Event& e : events)
-    if (e.frame < played) eventsJson.push_back(eventFields(e));
+    if (e.frame < played) eventsJson.push_back(eventJson(e));
   body["events"] = eventsJson;
   body["checksum"] = checksum(body);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -47,8 +47,6 @@ struct Recording {
   // The file's opening, up to the store: how the run starts. A race sends it
   // to the server, which replays the fight from it and the events.
   nlohmann::ordered_json headerJson() const;
-  // One event as the file holds it: [FRAME, KIND, ...].
-  static nlohmann::ordered_json eventJson(const Event& event);
 
   // Throws std::runtime_error "PATH: what" when the file cannot be written.
   void save(const std::string& path) const;

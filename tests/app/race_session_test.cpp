@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,8 @@ TEST_F(RaceSession, WhatTheServerIsSentReplaysToTheSameFight) {
   EXPECT_EQ(Json::parse(saved.headerJson().dump()), server.sent("ready")[0]["start"]);
   const std::vector<Json> inputs = server.sent("input");
   ASSERT_FALSE(inputs.empty()) << "the bot's touches are relayed";
-  for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(inputs[i]["event"], Json::parse(Recording::eventJson(saved.events[i]).dump()));
+  const Json written = Json::parse(std::ifstream(file.path()));
+  for (std::size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(inputs[i]["event"], written["events"][i]) << i;
 
   Json raced = session.state();
   racing.reset();  // one game at a time: the fight's parts register themselves

@@ -90,7 +90,7 @@ TEST_F(RaceFight, AProvenWinStoresItsCoinsWithTheRaceBonusInOneWriteAndNothingEl
   EXPECT_EQ(stored("totalScore"), 50) << "the coins wait for the race's result";
   ASSERT_EQ(server.sent("finish").size(), 1u);
   EXPECT_EQ(server.sent("finish")[0]["outcome"], "cleared");
-  serverSays({{"type", "result"}, {"result", "won"}, {"verified", true}});
+  serverSays({{"type", "result"}, {"result", "won"}, {"verified", true}, {"reason", ""}});
   EXPECT_EQ(disk->saved.getInt("totalScore"), 50 + 64 + 100 + 100);
   EXPECT_EQ(disk->saved.getInt("BestScore"), 314);
   EXPECT_EQ(coinWrites(), 1);
@@ -107,9 +107,9 @@ TEST_F(RaceFight, OnlyAWinTheServerProvedEarnsTheBonus) {
     int coins;
   };
   const Case cases[] = {
-      {"a win not proven", {{"type", "result"}, {"result", "won"}, {"verified", false}}, 214},
-      {"the rival cleared first", {{"type", "result"}, {"result", "lost"}, {"verified", true}}, 214},
-      {"a draw", {{"type", "result"}, {"result", "draw"}, {"verified", true}}, 214},
+      {"a win not proven", {{"type", "result"}, {"result", "won"}, {"verified", false}, {"reason", ""}}, 214},
+      {"the rival cleared first", {{"type", "result"}, {"result", "lost"}, {"verified", true}, {"reason", ""}}, 214},
+      {"a draw", {{"type", "result"}, {"result", "draw"}, {"verified", true}, {"reason", ""}}, 214},
       {"the server lost", nullptr, 214},
   };
   for (const Case& c : cases) {

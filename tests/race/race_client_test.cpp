@@ -71,13 +71,17 @@ TEST_F(RaceClientTest, TheQueueLeadsToAMatchAReadyStartAndTheGo) {
 
 TEST_F(RaceClientTest, TheFightIsRelayedUntilItsFinish) {
   raceStarted();
-  client.sendStatus(6, 90, 2, 4);
-  client.sendInput(7, Json::array({7, "down", 100, 10.5, 20.0}));
+  client.sendStatus(6, {90, 2, 4});
+  eng::InputEvent touch;
+  touch.kind = eng::InputEvent::Kind::down;
+  touch.finger = 100;
+  touch.position = {10.5f, 20.0f};
+  client.sendInput(7, touch);
   client.finish(400, true, 12, 0);
-  client.sendStatus(406, 90, 12, 0);
+  client.sendStatus(406, {90, 12, 0});
   const std::vector<Json> status = server.sent("status");
   ASSERT_EQ(status.size(), 1u) << "nothing is reported after the finish";
-  EXPECT_EQ(status[0], Json({{"type", "status"}, {"frame", 6}, {"health", 90}, {"hits", 2}, {"enemiesLeft", 4}}));
+  EXPECT_EQ(status[0], Json({{"type", "status"}, {"frame", 6}, {"health", 90.0}, {"hits", 2}, {"enemiesLeft", 4}}));
   EXPECT_EQ(server.sent("input")[0]["event"], Json::array({7, "down", 100, 10.5, 20.0}));
   EXPECT_EQ(server.sent("finish")[0],
             Json({{"type", "finish"}, {"frame", 400}, {"outcome", "cleared"}, {"hits", 12}, {"enemiesLeft", 0}}));
@@ -94,16 +98,16 @@ TEST_F(RaceClientTest, EveryEndingReadsAsTheServerSaysIt) {
     Result result;
     bool verified, connectionLost, rivalLeft;
   };
-  const Json won = {{"type", "result"}, {"result", "won"}, {"verified", true}};
+  const Json won = {{"type", "result"}, {"result", "won"}, {"verified", true}, {"reason", ""}};
   const Ending endings[] = {
       {"a proven win", {won}, false, Phase::finished, Result::won, true, false, false},
       {"a win the replay did not prove",
-       {{{"type", "result"}, {"result", "won"}, {"verified", false}}},
+       {{{"type", "result"}, {"result", "won"}, {"verified", false}, {"reason", ""}}},
        false, Phase::finished, Result::won, false, false, false},
       {"the rival cleared first",
-       {{{"type", "result"}, {"result", "lost"}, {"verified", true}}},
+       {{{"type", "result"}, {"result", "lost"}, {"verified", true}, {"reason", ""}}},
        false, Phase::finished, Result::lost, true, false, false},
-      {"a draw", {{{"type", "result"}, {"result", "draw"}, {"verified", true}}}, false, Phase::finished,
+      {"a draw", {{{"type", "result"}, {"result", "draw"}, {"verified", true}, {"reason", ""}}}, false, Phase::finished,
        Result::draw, true, false, false},
       {"the rival left", {{{"type", "rivalLeft"}}}, false, Phase::racing, Result::none, false, false, true},
       {"the rival left, then the win", {{{"type", "rivalLeft"}}, won}, false, Phase::finished, Result::won, true,
@@ -140,9 +144,7 @@ TEST_F(RaceClientTest, ARivalSilentForFiveSecondsHasLeft) {
   raceStarted();
   server.say({{"type", "rival"}, {"health", 80}, {"hits", 3}, {"enemiesLeft", 4}, {"connected", true}});
   poll(12.0);
-  EXPECT_EQ(client.rival().health, 80);
-  EXPECT_EQ(client.rival().hits, 3);
-  EXPECT_EQ(client.rival().enemiesLeft, 4);
+  EXPECT_EQ(client.rival().figures, (race::Figures{80, 3, 4}));
   poll(12.0 + RaceClient::rivalSilence - 0.1);
   EXPECT_TRUE(client.rival().connected);
   poll(12.0 + RaceClient::rivalSilence);
@@ -182,7 +184,7 @@ TEST_F(RaceClientTest, LeavingTellsTheServerAndAnotherRaceStartsAfresh) {
   EXPECT_EQ(server.sent("leave").size(), 1u);
   EXPECT_EQ(client.phase(), Phase::idle);
   EXPECT_FALSE(client.fighting());
-  client.joinRoom("XY2345", 4);
+  client.joinRoom("xy2345", 4);
   server.accept();
   server.say({{"type", "error"}, {"message", "no room XY2345"}});
   poll(20.0);
