@@ -10,6 +10,7 @@
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/theme_lock_check.h"
+#include "scenes/arena_pictures.h"
 #include "scenes/art.h"
 #include "scenes/flow_builders.h"
 #include "scenes/flow_look.h"
@@ -51,6 +52,10 @@ void themeCard(eng::GameObject& page, ButtonActions& actions, int theme) {
   eng::Button& card = kit::button(page, numbered("Theme", theme, "Button"), cardPlace, "", actions,
                                   numbered("Theme", theme, "Sel"), {}, flowLook::arenaColour(theme));
   eng::GameObject& face = card.gameObject();
+  // The arena itself on its card, the words on dark bands over it.
+  kit::picture(face, "Picture", kit::centred({580, 362}, {0, 0}), kit::white, arenaPicture(theme));
+  kit::picture(face, "Band", kit::centred({580, 80}, {0, 20}), {0.0f, 0.0f, 0.0f, 0.4f}, art::solid());
+  kit::picture(face, "Band", kit::centred({580, 50}, {0, -110}), {0.0f, 0.0f, 0.0f, 0.4f}, art::solid());
   kit::label(face, "Number", kit::centred({560, 50}, {0, 120}), numbered("ARENA ", theme, ""), 30);
   kit::label(face, "Name", kit::centred({560, 90}, {0, 20}), flowLook::arenaName(theme), 60).bold = true;
   const int first = levelsPerTheme * (theme - 1) + 1;

@@ -8,6 +8,7 @@
 #include "menus/menu_manager.h"
 #include "menus/menu_unlock_element_check.h"
 #include "progress/level_table.h"
+#include "scenes/arena_pictures.h"
 #include "scenes/art.h"
 #include "scenes/flow_look.h"
 #include "scenes/menu_stage_parts.h"
@@ -25,6 +26,10 @@ void card(MenuStage& stage, eng::GameObject& strip, int theme) {
   const std::string n = std::to_string(theme + 1);
   eng::Button& face = kit::button(strip, "Theme" + n, kit::centred({440, 300}, {cardWidth * static_cast<float>(theme), 0}),
                                   "", stage.buttons, "OnThemesBtn", theme, flowLook::arenaColour(theme + 1));
+  // The arena itself on its card, its name and levels on dark bands over it.
+  kit::picture(face.gameObject(), "Picture", kit::centred({424, 284}, {0, 0}), kit::white, arenaPicture(theme + 1));
+  for (float y : {90.0f, -100.0f})
+    kit::picture(face.gameObject(), "Band", kit::centred({424, 56}, {0, y}), {0.0f, 0.0f, 0.0f, 0.5f}, art::solid());
   kit::label(face.gameObject(), "Name", kit::centred({400, 60}, {0, 90}), flowLook::arenaName(theme + 1), 40).bold = true;
   kit::label(face.gameObject(), "Levels", kit::centred({400, 40}, {0, -100}),
              "Levels " + std::to_string(theme * levelsPerTheme + 1) + " to " + std::to_string((theme + 1) * levelsPerTheme), 26);

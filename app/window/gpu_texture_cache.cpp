@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,23 +57,38 @@ GLuint upload(int width, int height, const std::uint8_t* rgba) {
 GpuTextureCache::GpuTextureCache() {
   const std::vector<std::uint8_t> pixel(4, 255);
   white_ = upload(1, 1, pixel.data());
+  const std::vector<std::uint8_t> none(4, 0);
+  clear_ = upload(1, 1, none.data());
 }
 
 GpuTextureCache::~GpuTextureCache() {
   for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
   glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &clear_);
 }
 
 GLuint GpuTextureCache::get(const std::shared_ptr<const eng::Texture>& texture) {
   if (!texture) return white_;
   auto it = entries_.find(texture.get());
   if (it != entries_.end()) return it->second.id;
+  if (texture->view) {
+    if (std::find(views_.begin(), views_.end(), texture) == views_.end()) views_.push_back(texture);
+    return clear_;
+  }
   const auto expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
   const std::vector<std::uint8_t>& pixels = texture->pixels();
   if (texture->width <= 0 || texture->height <= 0 || pixels.size() != expected) return white_;
   const GLuint id = upload(texture->width, texture->height, pixels.data());
   entries_.emplace(texture.get(), Entry{texture, id});
   return id;
+}
+
+std::vector<std::shared_ptr<const eng::Texture>> GpuTextureCache::takeViews() { return std::exchange(views_, {}); }
+
+void GpuTextureCache::keep(const std::shared_ptr<const eng::Texture>& texture, const std::vector<std::uint8_t>& rgba) {
+  const auto expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
+  if (texture->width <= 0 || texture->height <= 0 || rgba.size() != expected || entries_.contains(texture.get())) return;
+  entries_.emplace(texture.get(), Entry{texture, upload(texture->width, texture->height, rgba.data())});
 }
 
 void GpuTextureCache::collect() {

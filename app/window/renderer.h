@@ -36,6 +36,8 @@ class Renderer {
   std::vector<std::uint8_t> readPixels(int width, int height) const;
 
  private:
+  // The pictures of places the last frame asked for, drawn off screen.
+  void drawViews();
   std::unique_ptr<RenderSamplers> samplers_;
   std::unique_ptr<GpuTextureCache> textures_;
   std::unique_ptr<GpuMeshCache> meshes_;

@@ -142,7 +142,22 @@ ScenePass::ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures, TextCache&
 void ScenePass::draw(eng::Engine& engine, int width, int height) {
   drawn_ = {};
   inScene_ = {};
-  const eng::Camera* camera = eng::Camera::main();
+  feelBlows_ = true;
+  now_ = engine.time().unscaledNow();
+  render(eng::Camera::main(), {&engine.activeScene(), &engine.persistentScene()}, width, height);
+}
+
+void ScenePass::drawPicture(const eng::Scene& scene, int width, int height) {
+  // A picture is no part of the frame: its meshes are not counted, and no blow shakes it.
+  const DrawCounts drawn = drawn_, inScene = inScene_;
+  feelBlows_ = false;
+  render(eng::Camera::mainIn(scene), {&scene}, width, height);
+  drawn_ = drawn;
+  inScene_ = inScene;
+}
+
+void ScenePass::render(const eng::Camera* camera, std::initializer_list<const eng::Scene*> scenes, int width,
+                       int height) {
   const glm::vec4 sky = camera ? camera->backgroundColor : glm::vec4(0.08f, 0.09f, 0.12f, 1.0f);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -153,12 +168,11 @@ void ScenePass::draw(eng::Engine& engine, int width, int height) {
   texts3d_.clear();
   lights_.clear();
   seenImpacts_.clear();
-  gather(engine.activeScene());
-  gather(engine.persistentScene());
-  impacts_.update(seenImpacts_, engine.time().unscaledNow());
+  for (const eng::Scene* scene : scenes) gather(*scene);
+  if (feelBlows_) impacts_.update(seenImpacts_, now_);
 
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  const View view = viewOf(*camera, aspect, impacts_.shake());
+  const View view = viewOf(*camera, aspect, feelBlows_ ? impacts_.shake() : glm::vec3{0.0f});
   const eng::Camera::Sight sight = camera->sight(aspect);
   keepSeen(opaque_, sight, view);
   keepSeen(transparent_, sight, view);
@@ -326,7 +340,8 @@ void ScenePass::drawMeshes(const std::vector<Item>& items) {
     }
     placeMesh(item);
     // Only solid things flash; a flash on a blow's own light would wash it out.
-    const float flash = current->transparent() ? 0.0f : impacts_.flashAt(item.filter->transform().position());
+    const float flash =
+        current->transparent() || !feelBlows_ ? 0.0f : impacts_.flashAt(item.filter->transform().position());
     if (flash != flashSet_) GlShader::set(at_.flash, flashSet_ = flash);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <initializer_list>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,6 +44,8 @@ class ScenePass {
             const RenderSamplers& samplers);
 
   void draw(eng::Engine& engine, int width, int height);
+  // A still picture of `scene` through its main camera, into what is bound.
+  void drawPicture(const eng::Scene& scene, int width, int height);
   // The last frame's meshes: those drawn, and all that the scene holds.
   const DrawCounts& drawn() const { return drawn_; }
   const DrawCounts& inScene() const { return inScene_; }
@@ -65,6 +68,7 @@ class ScenePass {
     glm::vec3 up;
   };
 
+  void render(const eng::Camera* camera, std::initializer_list<const eng::Scene*> scenes, int width, int height);
   void gather(const eng::Scene& scene);
   void gatherObject(const eng::GameObject& object);
   static View viewOf(const eng::Camera& camera, float aspect, glm::vec3 shake);
@@ -97,6 +101,8 @@ class ScenePass {
   DrawCounts inScene_;
   std::vector<const eng::Impact*> seenImpacts_;
   ImpactTracker impacts_;
+  bool feelBlows_ = true;  // false for a still picture
+  double now_ = 0.0;
   glm::vec3 towardKeyLight_{0.0f, 1.0f, 0.0f};
   float shadowHeight_ = 0.0f;
   bool bendSet_ = false;   // whether the shader holds a bend other than none

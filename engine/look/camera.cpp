@@ -23,13 +23,13 @@ Camera* mainUnder(const GameObject& o) {
   return nullptr;
 }
 
-Camera* mainIn(const Scene& scene) {
+}  // namespace
+
+Camera* Camera::mainIn(const Scene& scene) {
   for (const auto& root : scene.roots())
     if (Camera* c = mainUnder(*root)) return c;
   return nullptr;
 }
-
-}  // namespace
 
 Camera* Camera::main() {
   Engine& e = Engine::current();

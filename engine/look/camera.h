@@ -9,6 +9,8 @@ namespace eng {
 
 // A perspective camera looking along its object's +z. The main camera is the
 // first active one on an object tagged "MainCamera".
+class Scene;
+
 class Camera : public Behaviour<Camera> {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
@@ -30,6 +32,8 @@ class Camera : public Behaviour<Camera> {
   };
 
   static Camera* main();
+  // The main camera among the objects of `scene`.
+  static Camera* mainIn(const Scene& scene);
   // For a picture `aspect` times as wide as it is high.
   Sight sight(float aspect) const;
 };
