@@ -16,6 +16,7 @@
 #include "menus/menu_unlock_element_check.h"
 #include "scenes/arena_clips.h"
 #include "scenes/arena_effects.h"
+#include "scenes/arena_dressing.h"
 #include "scenes/arena_fighters.h"
 #include "scenes/arena_rig.h"
 #include "scenes/art.h"
@@ -96,14 +97,26 @@ void roof(eng::GameObject& set) {
   rig::mesh(set, "Antenna", eng::Primitive::cylinder, {3.6f, roofY + 2.5f, 13.0f}, {0.08f, 2.5f, 0.08f}, steel);
   auto lamp = rig::material("AntennaLamp", rgb(1.0f, 0.25f, 0.2f));
   rig::mesh(set, "AntennaLamp", eng::Primitive::sphere, {3.6f, roofY + 5.05f, 13.0f}, glm::vec3{0.2f}, lamp);
+  // Two lamps on posts light the roof where the fighters stand.
+  auto bulb = rig::material("RoofLampBulb", rgb(1.0f, 0.88f, 0.6f));
+  bulb->shader = "Unlit";
+  for (glm::vec3 at : {glm::vec3{-9.8f, roofY, 20.0f}, glm::vec3{3.9f, roofY, 24.0f}}) {
+    rig::mesh(set, "RoofLampPost", eng::Primitive::cylinder, at + glm::vec3{0.0f, 1.6f, 0.0f}, {0.12f, 1.6f, 0.12f},
+              steel);
+    rig::mesh(set, "RoofLampBulb", eng::Primitive::sphere, at + glm::vec3{0.0f, 3.3f, 0.0f}, glm::vec3{0.4f}, bulb);
+    dressing::lightPool(set, at, 4.0f, rgb(1.0f, 0.75f, 0.4f) * 0.45f);
+  }
 }
 
 // Towers around the roof, lit windows on dark walls, so every camera marker
 // has a skyline behind it.
 void skyline(eng::GameObject& set) {
   auto windows = rig::material("TowerWindows", glm::vec4{1.0f});
-  windows->mainTexture = art::pattern("TowerWindowGrid", rgb(0.95f, 0.8f, 0.45f), rgb(0.1f, 0.11f, 0.16f), 6, true);
-  windows->textureScale = {8.0f, 28.0f};
+  // Windows about a metre and a half apart, some of them lit; unlit by the
+  // roof's lights, so the city glows against the night.
+  windows->shader = "Unlit";
+  windows->mainTexture = art::windows("TowerWindows", rgb(0.09f, 0.1f, 0.15f), rgb(0.95f, 0.8f, 0.45f));
+  windows->textureScale = {1.2f, 4.0f};
   struct Tower {
     glm::vec3 at;
     glm::vec3 size;
