@@ -85,7 +85,7 @@ void bendAt(eng::Mesh& mesh, float jointY, float blend, bool targetBelow) {
 
 eng::Mesh limb(std::string name, const LimbShape& shape, bool bendBelow) {
   const float l = shape.length;
-  std::vector<Ring> rings = cap(-l, shape.bottom, -1.0f, 4);
+  std::vector<Ring> rings = cap(-l, shape.bottom, -1.0f, 3);
   std::reverse(rings.begin(), rings.end());
   // Muscle swells a third of the way down and tapers to the next joint.
   // Rings stand at the ends of the stretch each joint bends over, so the
@@ -99,9 +99,9 @@ eng::Mesh limb(std::string name, const LimbShape& shape, bool bendBelow) {
     const float r = radius((y + l) / l);
     rings.push_back({y, r, r});
   }
-  const std::vector<Ring> top = cap(0.0f, shape.top, 1.0f, 4);
+  const std::vector<Ring> top = cap(0.0f, shape.top, 1.0f, 3);
   rings.insert(rings.end(), top.begin(), top.end());
-  eng::Mesh m = loft(std::move(name), rings, 12, 2.0f);
+  eng::Mesh m = loft(std::move(name), rings, 10, 2.0f);
   // The lower end follows the next bone down; the upper one the bone above.
   if (bendBelow) bendAt(m, -l, b, true);
   else bendAt(m, 0.0f, b, false);

@@ -3,12 +3,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/look/mesh_renderer.h"
 #include "fight/arena_content.h"
+#include "scenes/arena_body.h"
 #include "scenes/arena_rig.h"
 #include "scenes/art.h"
 
@@ -186,7 +188,7 @@ void alleySpot(eng::GameObject& stage, Materials& m, int n, float x) {
   const glm::vec4 color = neon[static_cast<std::size_t>(n % 3)];
   place(stage, "NeonSign", assemble("NeonSign", neonSign(x + (n % 2 == 0 ? 0.2f : 3.0f), 3.6f + 0.4f * (n % 2), color, n)),
         {}, m.glow);
-  lightPool(stage, {x + 1.5f, 0.0f, 5.4f}, 2.6f, color * 0.35f);
+  if (n % 2 == 1) lightPool(stage, {x + 3.0f, 0.0f, 5.6f}, 2.0f, color * 0.4f);
   if (n % 3 == 1) {
     const std::vector<Piece> bin{{eng::Primitive::cube, {x + 3.0f, 0.65f, 5.6f}, {1.8f, 1.3f, 1.1f}, rgb(0.15f, 0.35f, 0.2f)},
                                  {eng::Primitive::cube, {x + 3.0f, 1.35f, 5.5f}, {1.85f, 0.1f, 1.2f}, rgb(0.1f, 0.25f, 0.14f)},
@@ -280,6 +282,18 @@ void roofSpot(eng::GameObject& stage, Materials& m, int n, float x) {
   }
 }
 
+std::shared_ptr<const eng::Mesh> ball() {
+  static const auto made = [] {
+    std::vector<body::Ring> rings;
+    for (int i = 0; i <= 5; ++i) {
+      const float phi = -0.5f * std::numbers::pi_v<float> + std::numbers::pi_v<float> * static_cast<float>(i) / 5.0f;
+      rings.push_back({0.5f * std::sin(phi), 0.5f * std::cos(phi), 0.5f * std::cos(phi)});
+    }
+    return std::make_shared<const eng::Mesh>(body::loft("Ball", rings, 8, 2.0f));
+  }();
+  return made;
+}
+
 }  // namespace
 
 std::shared_ptr<const eng::Mesh> assemble(const std::string& name, const std::vector<Piece>& pieces) {
@@ -290,7 +304,8 @@ std::shared_ptr<const eng::Mesh> assemble(const std::string& name, const std::ve
     glm::mat4 m = glm::translate(glm::mat4{1.0f}, p.at);
     m = glm::rotate(m, glm::radians(p.yaw), {0.0f, 1.0f, 0.0f});
     m = glm::scale(m, {p.size.x, p.size.y / height, p.size.z});
-    auto coloured = std::make_shared<eng::Mesh>(*eng::primitiveMesh(p.shape));
+    // Props are seen from afar: their balls are coarse, which leaves the frame its time.
+    auto coloured = std::make_shared<eng::Mesh>(p.shape == eng::Primitive::sphere ? *ball() : *eng::primitiveMesh(p.shape));
     coloured->colors.assign(coloured->positions.size(), p.color);
     parts.emplace_back(coloured, m);
   }

@@ -30,17 +30,17 @@ eng::Mesh skull(const std::string& name, float grow, int rings) {
     out.push_back({kCentre.y + kRadii.y * grow * s, kRadii.x * grow * c * jaw, kRadii.z * grow * c,
                    kCentre.z + 0.012f * std::max(-s, 0.0f)});
   }
-  return body::loft(name, out, 24, 2.0f);
+  return body::loft(name, out, 18, 2.0f);
 }
 
 // A small rounded piece: a sphere of `radii` at `at`.
 eng::Mesh blob(glm::vec3 at, glm::vec3 radii, glm::vec4 color) {
   std::vector<body::Ring> rings;
-  for (int i = 0; i <= 6; ++i) {
-    const float phi = -0.5f * kPi + kPi * static_cast<float>(i) / 6.0f;
+  for (int i = 0; i <= 4; ++i) {
+    const float phi = -0.5f * kPi + kPi * static_cast<float>(i) / 4.0f;
     rings.push_back({std::sin(phi), std::cos(phi), std::cos(phi)});
   }
-  eng::Mesh m = body::loft("Blob", rings, 10, 2.0f);
+  eng::Mesh m = body::loft("Blob", rings, 8, 2.0f);
   body::place(m, at, radii);
   body::paint(m, color);
   return m;
@@ -67,7 +67,7 @@ bool aboveHairline(glm::vec3 d, float front, float back) { return d.y > glm::mix
 std::vector<eng::Mesh> hair(const Look& look) {
   std::vector<eng::Mesh> out;
   auto shell = [&](float grow, glm::vec3 stretch, const std::function<bool(glm::vec3)>& keep) {
-    eng::Mesh m = cutOut(skull("Hair", grow, 14), keep);
+    eng::Mesh m = cutOut(skull("Hair", grow, 10), keep);
     body::place(m, kCentre * (glm::vec3{1.0f} - stretch), stretch);
     body::paint(m, look.hair);
     out.push_back(std::move(m));
@@ -105,7 +105,7 @@ std::vector<eng::Mesh> hair(const Look& look) {
 
 std::shared_ptr<const eng::Mesh> face(const Look& look) {
   std::vector<eng::Mesh> parts;
-  eng::Mesh skin = skull("Head", 1.0f, 16);
+  eng::Mesh skin = skull("Head", 1.0f, 12);
   body::paint(skin, look.skin);
   parts.push_back(std::move(skin));
   eng::Mesh neck = body::loft("Neck", {{-0.12f, 0.05f, 0.048f}, {0.06f, 0.045f, 0.045f}}, 12, 2.0f);
@@ -131,7 +131,7 @@ std::shared_ptr<const eng::Mesh> face(const Look& look) {
 }
 
 std::shared_ptr<const eng::Mesh> headwear(Headwear kind) {
-  auto cut = [](float grow, const std::function<bool(glm::vec3)>& keep) { return cutOut(skull("Hat", grow, 14), keep); };
+  auto cut = [](float grow, const std::function<bool(glm::vec3)>& keep) { return cutOut(skull("Hat", grow, 10), keep); };
   std::vector<eng::Mesh> parts;
   switch (kind) {
     case Headwear::none: break;

@@ -95,7 +95,7 @@ void leg(eng::GameObject& hipsJoint, bool left, const Build& look, float thick, 
 // The trunk between `from` and `to` (in the hips' space), for a part at `at`
 // in the torso's space, bending at the waist toward the other half.
 eng::Mesh trunkPart(const char* name, const std::vector<body::Ring>& rings, float at, bool upperHalf) {
-  eng::Mesh m = body::loft(name, rings, 20, 2.4f);
+  eng::Mesh m = body::loft(name, rings, 16, 2.4f);
   body::bendAt(m, torsoAbove, waistBlend, upperHalf);
   body::place(m, {0.0f, -torsoAbove - at, 0.0f});
   return m;
@@ -170,7 +170,7 @@ Parts build(eng::GameObject& parent, const Build& look, float rootHeight) {
          {0.5f * look.girth, 0.48f, 0.42f * look.girth}, look.body);
   if (look.extra) {
     const bool scarf = look.extraName == "Scarf";
-    eng::Mesh worn = body::loft(look.extraName, garment(look.extraName, look.girth), 20, scarf ? 2.0f : 2.4f);
+    eng::Mesh worn = body::loft(look.extraName, garment(look.extraName, look.girth), 16, scarf ? 2.0f : 2.4f);
     if (!scarf) body::bendAt(worn, torsoAbove, waistBlend, true);
     body::place(worn, {0.0f, -torsoAbove - 0.36f, 0.0f});
     parts.extraMesh = &mesh(torsoJoint, look.extraName.c_str(), std::make_shared<const eng::Mesh>(std::move(worn)),
