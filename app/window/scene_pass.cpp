@@ -36,10 +36,12 @@ constexpr float kBendReach = 0.35f;
 
 // Lit per vertex: a key light and a fill, a sky-to-ground ambient and a rim
 // that keeps the fighters apart from a dark arena; hazed with distance into
-// the sky's colour. The fighters' meshes are fine enough that per-vertex
-// light looks the same as per-pixel light and leaves a software renderer its
-// frame rate. A body part bends at its joint by its vertices' bend weights;
-// a shadow is the same mesh flattened onto the ground along the key light.
+// the sky's colour. All of it is worked out per vertex into a tint and a glow,
+// so a pixel costs a texture read, a multiply and the haze: the fighters'
+// meshes are fine enough that per-vertex light looks as per-pixel light does,
+// and a software renderer keeps its frame rate. A body part bends at its
+// joint by its vertices' bend weights; a shadow is the same mesh flattened
+// onto the ground along the key light; a struck part glows white.
 const char* const kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -59,11 +61,11 @@ uniform vec3 uCameraPosition;
 uniform vec2 uTextureScale;
 uniform vec2 uFog;
 uniform float uRim;
-out vec3 vLight;
-out float vRim;
+uniform float uLit;
+uniform float uFlash;
+out vec4 vTint;
+out vec2 vGlowFog;
 out vec2 vUv;
-out vec4 vColor;
-out float vFog;
 void main() {
   vec3 local = aPosition;
   vec3 normal = aNormal;
@@ -80,34 +82,27 @@ void main() {
     if (i < uLightCount) light += uLightColors[i] * max(dot(n, uLightDirections[i]), 0.0);
   }
   float edgeOn = 1.0 - max(dot(n, toEye), 0.0);
-  vLight = light;
-  vRim = edgeOn * edgeOn * edgeOn * uRim;
+  vTint = vec4(aColor.rgb * mix(vec3(1.0), light, uLit), aColor.a);
+  // Lamps, signs and lit windows shine through the haze.
+  float haze = clamp((length(uCameraPosition - world.xyz) - uFog.x) * uFog.y, 0.0, 0.7) * mix(0.35, 1.0, uLit);
+  vGlowFog = vec2(edgeOn * edgeOn * edgeOn * uRim * uLit + uFlash, haze);
   vUv = aUv * uTextureScale;
-  vColor = aColor;
-  vFog = clamp((length(uCameraPosition - world.xyz) - uFog.x) * uFog.y, 0.0, 0.7);
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vLight;
-in float vRim;
+in vec4 vTint;
+in vec2 vGlowFog;
 in vec2 vUv;
-in vec4 vColor;
-in float vFog;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform float uLit;
-uniform float uFlash;
 uniform vec3 uFogColor;
 out vec4 outColor;
 void main() {
-  vec4 base = texture(uTexture, vUv) * uColor * vColor;
-  vec3 shaded = base.rgb * vLight + vec3(vRim);
-  vec3 color = mix(mix(base.rgb, shaded, uLit), vec3(1.0, 0.96, 0.85), uFlash);
-  // Lamps, signs and lit windows shine through the haze.
-  outColor = vec4(mix(color, uFogColor, vFog * mix(0.35, 1.0, uLit)), base.a);
+  vec4 base = texture(uTexture, vUv) * uColor * vTint;
+  outColor = vec4(mix(base.rgb + vec3(vGlowFog.x), uFogColor, vGlowFog.y), base.a);
 }
 )";
 
