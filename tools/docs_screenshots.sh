@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Retakes the screenshots under docs/ from the game in a window under Xvfb:
-# the first scene's menu, the loading screen, a fight, the level-complete
-# page, the night arena and the menu stage's main page, arena choice and
-# settings, at 1280x720.
+# the first scene's menu, the loading screen, a fight in each of the four
+# arenas, a finishing move, the level-complete page, the arena cards, and the
+# menu stage's main page, arena choice, settings and gear page, at 1280x720.
 # Usage: tools/docs_screenshots.sh [path/to/swipebrawl [NAME...]]; with names
 # (menu, fight, arena_night, ...) only those shots are retaken.
 # The loading screen is up for a few frames only; if the shot misses it, move
 # its time a frame or two.
+# The fight runs on the clock, so on a busy machine the finishing blow comes
+# later; if the finisher shot misses it, move its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="$(realpath "${1:-build/default/app/swipebrawl}")"
@@ -32,8 +34,16 @@ shoot menu 2.5 --prefs :memory:
 echo "0.5 load SS_Level1" >"$work/load.txt"
 shoot loading 0.55 --prefs :memory: --scene NewMenu --script "$work/load.txt"
 shoot fight 12.35 "${fight[@]}"
+# The last enemy's finishing blow, in slow motion.
+shoot finisher 28.6 "${fight[@]}"
 shoot level_complete 36 "${fight[@]}"
-shoot arena_night 6.9 --prefs :memory: --scene SS_Level4 --level 15 --pref-str tutoComplete=true --autoplay --seed 1
+arena() {  # NAME SCENE LEVEL AT
+  shoot "$1" "$4" --prefs :memory: --scene "$2" --level "$3" --pref-str tutoComplete=true --autoplay --seed 1
+}
+arena arena_alley SS_Level2 5 12.35
+arena arena_market SS_Level3 10 12.35
+arena arena_night SS_Level4 15 6.9
+shoot arena_cards 2 --prefs :memory: --scene ThemeSelection
 # The stage after its intro, the day's bonus closed first.
 stage=(--prefs :memory: --pref-str IntroTextShown=true --pref-int unlockedLevls=7 --scene Menu)
 printf '12 press OnCloseBonus\n' >"$work/stage.txt"
@@ -42,3 +52,6 @@ printf '12 press OnCloseBonus\n13 press OnPlayClick\n' >"$work/arenas.txt"
 shoot stage_arenas 17 "${stage[@]}" --script "$work/arenas.txt"
 printf '12 press OnCloseBonus\n13 press OnSettingsClick\n' >"$work/settings.txt"
 shoot stage_settings 17 "${stage[@]}" --script "$work/settings.txt"
+# The fighter beside the gear page.
+printf '12 press OnCloseBonus\n13 press OnPlayClick\n14 press OnThemesBtn 0\n15.5 press OnUpgradePage\n' >"$work/gear.txt"
+shoot stage_gear 19.5 "${stage[@]}" --script "$work/gear.txt"
