@@ -44,6 +44,7 @@ struct BeastWebSocket::Link : std::enable_shared_from_this<Link> {
   std::deque<std::string> outbox;  // network thread only
   bool writing = false;
   bool closing = false;
+  bool goodbyeSent = false;
   std::optional<net::steady_timer> deadline;  // for a goodbye the server never answers
 
   mutable std::mutex lock;
@@ -132,7 +133,8 @@ struct BeastWebSocket::Link : std::enable_shared_from_this<Link> {
       resolver.cancel();
       return;
     }
-    if (writing) return;
+    if (writing || goodbyeSent) return;
+    goodbyeSent = true;
     auto self = shared_from_this();
     ws.async_close(websocket::close_code::normal, [self](error_code) {
       self->fail("closed", {});
@@ -157,9 +159,7 @@ BeastWebSocket::~BeastWebSocket() {
   if (!thread_.joinable()) return;
   net::post(link_->io, [link = link_] {
     link->deadline.emplace(link->io, closePatience);
-    link->deadline->async_wait([link](error_code e) {
-      if (!e) link->io.stop();
-    });
+    link->deadline->async_wait([link](error_code) { link->io.stop(); });
     link->shut();
   });
   thread_.join();
