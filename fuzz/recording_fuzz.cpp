@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -26,11 +25,7 @@ const fs::path& scratch() {
 
 // The body's text with the checksum the game would write for it.
 std::string signedText(const std::string& body) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : body) h = (h ^ c) * 1099511628211ull;
-  std::ostringstream sum;
-  sum << std::hex << h;
-  return body.substr(0, body.size() - 1) + ",\"checksum\":\"" + sum.str() + "\"}";
+  return body.substr(0, body.size() - 1) + ",\"checksum\":\"" + Recording::checksumOf(body) + "\"}";
 }
 
 void load(const std::string& text) {

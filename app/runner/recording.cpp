@@ -36,11 +36,7 @@ const char* const keyNames[] = {"escape", "r", "c"};
 // A checksum over everything but itself, so that a damaged byte anywhere is
 // found before a frame is played.
 std::string checksum(const Json& body) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : body.dump(-1, ' ', false, Json::error_handler_t::replace)) h = (h ^ c) * 1099511628211ull;
-  std::ostringstream out;
-  out << std::hex << h;
-  return out.str();
+  return Recording::checksumOf(body.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 class Reader {
@@ -274,6 +270,14 @@ Recording readHeader(const Json& body, const Reader& r) {
 }
 
 }  // namespace
+
+std::string Recording::checksumOf(std::string_view compactBody) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : compactBody) h = (h ^ c) * 1099511628211ull;
+  std::ostringstream out;
+  out << std::hex << h;
+  return out.str();
+}
 
 long long Recording::frames() const {
   long long n = 0;

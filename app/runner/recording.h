@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -54,6 +55,9 @@ struct Recording {
   // another format, is cut short or damaged throws std::runtime_error
   // "PATH: what is wrong".
   static Recording load(const std::string& path);
+  // The checksum written for a body given as compact JSON, without its own
+  // "checksum" field (FNV-1a, 64 bits, in hex).
+  static std::string checksumOf(std::string_view compactBody);
   // The opening of a recording up to its store ("recording", "format",
   // "start", "store"), as a racer sends it to the race server; no steps or
   // events. Throws std::runtime_error "SOURCE: what is wrong".

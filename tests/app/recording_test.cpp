@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/game_session.h"
+#include "app/runner/recording.h"
 #include "app/runner/runner.h"
 #include "temp_file.h"
 
@@ -60,11 +60,7 @@ std::string readAll(const std::string& path) {
 // A recording's body (compact JSON without "checksum") signed as the game
 // signs it, so the loader's checks of what it holds are what a test meets.
 std::string signedText(const std::string& body) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : body) h = (h ^ c) * 1099511628211ull;
-  std::ostringstream sum;
-  sum << std::hex << h;
-  return body.substr(0, body.size() - 1) + ",\"checksum\":\"" + sum.str() + "\"}\n";
+  return body.substr(0, body.size() - 1) + ",\"checksum\":\"" + Recording::checksumOf(body) + "\"}\n";
 }
 
 Outcome replayText(const std::string& text) {
