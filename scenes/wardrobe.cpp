@@ -5,6 +5,7 @@
 #include "engine/look/mesh_renderer.h"
 #include "menus/menu_unlock_element_check.h"
 #include "progress/equipment.h"
+#include "scenes/arena_body.h"
 #include "scenes/art.h"
 
 namespace wardrobe {
@@ -36,12 +37,25 @@ std::shared_ptr<eng::Material> textured(const std::string& name, const Textures&
   return m;
 }
 
-// A short cone of steel on the knuckles, shown with the last two gloves.
-eng::GameObject& spike(eng::GameObject& hand, const std::shared_ptr<eng::Material>& steel) {
+// A steel cone on the knuckles, pointing the way a punch lands and a little
+// back over the hand, so the guard shows it too.
+std::shared_ptr<const eng::Mesh> spikeShape() {
+  static const auto made = [] {
+    eng::Mesh m = body::loft("Spike", {{0.0f, 0.0f, 0.0f}, {0.0f, 0.015f, 0.015f}, {0.055f, 0.0f, 0.0f}}, 8, 2.0f);
+    const glm::vec3 along = glm::normalize(glm::vec3{0.0f, -1.0f, -0.5f});
+    const glm::vec3 across = glm::cross(glm::vec3{1.0f, 0.0f, 0.0f}, along);
+    for (glm::vec3& p : m.positions) p = glm::vec3{p.x, 0.0f, 0.0f} + p.y * along + p.z * across;
+    for (glm::vec3& n : m.normals) n = glm::vec3{n.x, 0.0f, 0.0f} + n.y * along + n.z * across;
+    return std::make_shared<const eng::Mesh>(std::move(m));
+  }();
+  return made;
+}
+
+// A row of spikes across the knuckles, shown with the last two gloves.
+eng::GameObject& spikes(eng::GameObject& hand, const std::shared_ptr<eng::Material>& steel) {
   eng::GameObject& s = hand.createChild("Spikes");
   for (int k = -1; k <= 1; ++k)
-    rig::mesh(s, "Spike", eng::Primitive::sphere, {0.04f * static_cast<float>(k), -0.06f, 0.06f}, {0.035f, 0.05f, 0.035f},
-              steel);
+    rig::mesh(s, "Spike", spikeShape(), {0.024f * static_cast<float>(k), -0.085f, -0.012f}, steel);
   return s;
 }
 
@@ -112,8 +126,8 @@ Fighter buildPlayerFigure(eng::GameObject& root, float rootHeight) {
   f.parts = rig::build(root, look, rootHeight);
   f.parts.torsoMesh->getComponent<eng::MeshRenderer>()->sharedMaterial = f.skinMaterial;
   f.jacket = f.parts.extraMesh;
-  const auto steel = rig::material("Steel", rgb(0.75f, 0.76f, 0.8f));
-  f.spikes = {&spike(*f.parts.handL, steel), &spike(*f.parts.handR, steel)};
+  const auto steel = rig::material("Steel", rgb(0.88f, 0.89f, 0.93f));
+  f.spikes = {&spikes(*f.parts.handL, steel), &spikes(*f.parts.handR, steel)};
   const int glove = equipment::worn(upgradePageList::glouses);
   for (eng::GameObject* s : f.spikes) s->setActive(equipment::spikesShown(glove));
   f.jacket->setActive(equipment::jacketShown(equipment::worn(upgradePageList::jackets)));

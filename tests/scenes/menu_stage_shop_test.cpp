@@ -14,6 +14,7 @@
 #include "progress/static_variables.h"
 #include "progress/unlock_setter.h"
 #include "scenes/arena_rig.h"
+#include "scenes/game_scenes.h"
 #include "tests/scenes/menu_stage_fixture.h"
 
 namespace {
@@ -121,6 +122,40 @@ TEST_F(Shop, TheNextFightsFighterWearsWhatWasBought) {
   const eng::GameObject* spikes = player.find(std::string("Model/") + rig::handR + "/Spikes");
   ASSERT_NE(spikes, nullptr);
   EXPECT_TRUE(spikes->activeSelf());
+}
+
+// Gear bought in one run is what the fighter wears when the game is started
+// again: on the stage and in a fight.
+TEST_F(Shop, GearBoughtBeforeARestartIsWornOnTheStageAndInAFight) {
+  enter(20000);
+  toUpgrades();
+  press("OnJacketSelction");
+  press("OnUpgradeSlection", 3);
+  press("OnUpgradeBuyButton");
+  press("OnGlouseSelection");
+  press("OnUpgradeSlection", 4);
+  press("OnUpgradeBuyButton");
+  // A new launch on the same store: nothing carries over but what was stored.
+  engine.restart(1);
+  registerGameScenes(engine.scenes());
+  StaticVariables::reset();
+  UnlockSetter::loadStoredValues();
+  for (const std::string scene : {"Menu", "SS_Level1"}) {
+    enterScene(scene.c_str());
+    run(0.1f);
+    const eng::GameObject* player =
+        scene == "Menu" ? &MenuManager::_instance->player->gameObject() : eng::findWithTag("Player");
+    ASSERT_NE(player, nullptr) << scene;
+    const eng::GameObject* jacket = player->find(std::string("Model/") + rig::torso + "/Jacket");
+    ASSERT_NE(jacket, nullptr) << scene;
+    EXPECT_TRUE(jacket->activeInHierarchy()) << scene;
+    EXPECT_EQ(jacket->getComponent<eng::MeshRenderer>()->sharedMaterial->mainTexture->name, "Jacket3") << scene;
+    for (const char* hand : {rig::handL, rig::handR}) {
+      const eng::GameObject* spikes = player->find(std::string("Model/") + hand + "/Spikes");
+      ASSERT_NE(spikes, nullptr) << scene;
+      EXPECT_TRUE(spikes->activeInHierarchy()) << scene << " " << hand;
+    }
+  }
 }
 
 }  // namespace
