@@ -1,6 +1,7 @@
 #include "menus/menu_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -264,6 +265,8 @@ void MenuManager::lateUpdate() {
 
 // The camera swings round behind the page's marker and keeps looking at it.
 void MenuManager::follow(float dt) {
+  const FollowStart start = followStart(dt);
+  if (followResting_ && start == followRest_) return;
   if (followSpeed < 2.0f) followSpeed += 0.2f * dt;
   eng::Transform& cam = transform();
   const eng::Transform& mark = target->transform();
@@ -271,6 +274,19 @@ void MenuManager::follow(float dt) {
   const glm::vec3 behind = eng::quatFromEuler({0.0f, yaw, 0.0f}) * glm::vec3(0.0f, 0.0f, -distance);
   cam.setPosition(eng::lerp(cam.position(), mark.position() + behind, dt * followSpeed));
   cam.lookAt(mark.position());
+  followRest_ = start;
+  followResting_ = followStart(dt) == start;
+}
+
+MenuManager::FollowStart MenuManager::followStart(float dt) const {
+  const eng::Transform& cam = transform();
+  const eng::Transform* above = cam.parent();
+  const eng::Transform& mark = target->transform();
+  const glm::vec3 p = cam.localPosition();
+  const glm::quat q = cam.localRotation();
+  const std::array<float, 12> values{p.x, p.y, p.z, q.w, q.x, q.y, q.z, yVelocity, followSpeed, smooth, distance, dt};
+  return {std::bit_cast<std::array<std::uint32_t, 12>>(values), above ? above->worldStamp() : 0, &mark,
+          mark.worldStamp()};
 }
 
 void MenuManager::describe(nlohmann::json& out) const {

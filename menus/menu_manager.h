@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/anim/animator.h"
@@ -127,6 +129,20 @@ class MenuManager : public eng::Behaviour<MenuManager>,
   void placeFighterOnStand();
   void showSoundState(bool muted);
   void follow(float dt);
+
+  // What the camera's follow starts from, bit for bit. Once a frame of it
+  // has changed none of this, the next one would repeat it exactly, so it is
+  // skipped until the camera, its marker or the frame time moves.
+  struct FollowStart {
+    std::array<std::uint32_t, 12> bits{};  // the camera's local pose, its speeds, smooth, distance, dt
+    std::uint64_t above = 0;               // the world stamp of the camera's parent
+    const eng::Transform* mark = nullptr;
+    std::uint64_t markStamp = 0;
+    bool operator==(const FollowStart&) const = default;
+  };
+  FollowStart followStart(float dt) const;
+  FollowStart followRest_;
+  bool followResting_ = false;
 
   float yVelocity = 0.0f;
   float followSpeed = 1.5f;

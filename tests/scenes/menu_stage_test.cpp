@@ -327,4 +327,20 @@ TEST_F(Stage, ALaterVisitStartsWithTheFighterOnTheStand) {
   EXPECT_EQ(page(), "Menu");
 }
 
+
+TEST_F(Stage, TheCameraAtRestTurnsToItsMarkerWhenTheMarkerMoves) {
+  enter();
+  eng::Transform& camera = menu().transform();
+  run(120.0f);
+  const glm::vec3 rest = camera.position();
+  run(1.0f);
+  ASSERT_EQ(camera.position(), rest) << "the camera has come to rest behind the menu page's marker";
+  eng::Transform& mark = menu().target->transform();
+  mark.setPosition(mark.position() + glm::vec3(2.0f, 0.0f, 0.0f));
+  run(1.0f);
+  const glm::vec3 toMark = glm::normalize(mark.position() - camera.position());
+  EXPECT_GT(glm::dot(camera.forward(), toMark), 0.9999f);
+  EXPECT_GT(glm::distance(camera.position(), rest), 0.5f);
+}
+
 }  // namespace
