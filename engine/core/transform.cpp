@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -12,6 +13,22 @@ namespace {
 
 std::uint64_t lastBuild = 0;
 
+// A turn about axis x, y or z. Most turns of the game are about one axis, so
+// the turns of no angle (signed zeros kept apart, as they give different
+// zeros) are worked out once, by the same steps.
+glm::quat axisTurn(float radians, int axis) {
+  static const std::array<std::array<glm::quat, 2>, 3> still = [] {
+    std::array<std::array<glm::quat, 2>, 3> turns;
+    for (int a = 0; a < 3; ++a) {
+      const glm::vec3 unit(a == 0, a == 1, a == 2);
+      turns[a] = {eng::angleAxis(0.0f, unit), eng::angleAxis(-0.0f, unit)};
+    }
+    return turns;
+  }();
+  if (radians == 0.0f) return still[axis][std::signbit(radians)];
+  return eng::angleAxis(radians, glm::vec3(axis == 0, axis == 1, axis == 2));
+}
+
 glm::quat parentRotation(const Transform& t) {
   return t.parent() ? t.parent()->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
@@ -20,10 +37,7 @@ glm::quat parentRotation(const Transform& t) {
 
 glm::quat quatFromEuler(glm::vec3 d) {
   glm::vec3 r = glm::radians(d);
-  glm::quat qx = eng::angleAxis(r.x, glm::vec3(1, 0, 0));
-  glm::quat qy = eng::angleAxis(r.y, glm::vec3(0, 1, 0));
-  glm::quat qz = eng::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return qy * qx * qz;
+  return axisTurn(r.y, 1) * axisTurn(r.x, 0) * axisTurn(r.z, 2);
 }
 
 glm::vec3 eulerFromQuat(glm::quat q) {
