@@ -5,19 +5,23 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "progress/daily_bonus_coins.h"
 
 // The daily bonus panel of the menu stage: it opens while today's bonus is
-// unclaimed, shows the current day's claim control and tomorrow's
-// highlight, and pays the day's coins once.
+// unclaimed, rings today and ticks the days of the streak before it, shows
+// today's claim control, and pays the day's coins once; a claimed control
+// reads CLAIMED and pays nothing more.
 class DailyBonusUIHandler : public eng::Behaviour<DailyBonusUIHandler> {
  public:
   static constexpr int dayCount = dailyBonusDays;
 
   std::vector<eng::Ref<eng::Image>> _ButtonImg;  // day 1 first, each with its claim control
-  std::vector<eng::Ref<eng::Image>> _HighLight;
+  std::vector<eng::Ref<eng::Image>> _HighLight;  // the ring around a day, today's shown
+  std::vector<eng::Ref<eng::Button>> claimButtons;   // each day's claim control, caption child "Text"
+  std::vector<eng::Ref<eng::Image>> pastDayTicks;
   eng::Ref<eng::Image> _dailyBonus;              // the panel
   eng::Ref<eng::Text> claimedText;               // says what a claim paid
   int mi_dayCount = 0;
@@ -39,4 +43,6 @@ class DailyBonusUIHandler : public eng::Behaviour<DailyBonusUIHandler> {
  private:
   // From the sixth day of a streak on, every day pays the sixth day's coins.
   int payingDay() const;
+  // Today's control shows that its coins are collected.
+  void showClaimed();
 };

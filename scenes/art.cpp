@@ -199,6 +199,20 @@ std::shared_ptr<const eng::Sprite> coin() {
   return s;
 }
 
+std::shared_ptr<const eng::Sprite> tick() {
+  static const auto s = sprite("tick", 128, [](float x, float y) {
+    // Two strokes of one width meeting at the bottom, the right one longer.
+    auto stroke = [&](glm::vec2 a, glm::vec2 b) {
+      const glm::vec2 p(x, y);
+      const glm::vec2 e = b - a;
+      return glm::length(p - a - e * std::clamp(glm::dot(p - a, e) / glm::dot(e, e), 0.0f, 1.0f)) - 0.08f;
+    };
+    const float d = unite(stroke({0.18f, 0.52f}, {0.42f, 0.27f}), stroke({0.42f, 0.27f}, {0.84f, 0.76f}));
+    return Ink{sheen(x, y, 0.1f), edge(d, 1.5f / 128)};
+  });
+  return s;
+}
+
 std::shared_ptr<const eng::Sprite> speakerOn() {
   static const auto s = sprite("speakerOn", 128, [](float x, float y) {
     const bool inBeam = x > 0.56f && std::abs(y - 0.5f) < (x - 0.5f) * 1.1f;

@@ -19,6 +19,7 @@ std::shared_ptr<const eng::Sprite> star();
 std::shared_ptr<const eng::Sprite> arrow();        // points to the left of the screen
 std::shared_ptr<const eng::Sprite> lock();
 std::shared_ptr<const eng::Sprite> coin();
+std::shared_ptr<const eng::Sprite> tick();  // a check mark, for something done
 std::shared_ptr<const eng::Sprite> speakerOn();
 std::shared_ptr<const eng::Sprite> speakerOff();
 // A vertical gradient background, by name, made once.

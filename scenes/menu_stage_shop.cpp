@@ -22,9 +22,11 @@
 
 namespace {
 
-const glm::vec4 slot{0.12f, 0.14f, 0.28f, 0.95f};
+// Opaque, so nothing of the stage shows through behind a price or a day.
+const glm::vec4 slot{0.12f, 0.14f, 0.28f, 1.0f};
 const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.6f};
-const glm::vec4 board{0.07f, 0.08f, 0.17f, 0.95f};
+const glm::vec4 board{0.07f, 0.08f, 0.17f, 1.0f};
+const glm::vec4 done{0.2f, 0.72f, 0.35f, 1.0f};
 
 std::vector<int> prices(upgradePageList category) {
   std::vector<int> out;
@@ -83,18 +85,24 @@ void buildControls(MenuStage& stage, eng::GameObject& view) {
   m.equipBtn->setActive(false);
 }
 
+// A day of the streak: its coins, a ring for today, a tick once it is past.
 eng::Image& dayTile(eng::GameObject& row, DailyBonusUIHandler& bonus, int day) {
   const glm::vec2 at{-325.0f + 130.0f * static_cast<float>(day - 1), -10.0f};
-  eng::Image& highlight = kit::picture(row, "HighLight" + std::to_string(day), kit::centred({124, 174}, at), kit::gold,
-                                       art::roundedPanel());
-  highlight.gameObject().setActive(false);
-  bonus._HighLight.emplace_back(&highlight);
+  eng::Image& ring = kit::picture(row, "HighLight" + std::to_string(day), kit::centred({128, 178}, at), kit::white,
+                                  art::roundedPanel());
+  ring.gameObject().setActive(false);
+  bonus._HighLight.emplace_back(&ring);
   eng::Image& tile = kit::picture(row, "Day" + std::to_string(day), kit::centred({112, 162}, at), slot,
                                   art::roundedPanel());
   kit::label(tile.gameObject(), "Day", kit::pinned({0.5f, 1}, {110, 36}, {0, -8}), "DAY " + std::to_string(day), 24);
   kit::picture(tile.gameObject(), "Coin", kit::centred({44, 44}, {0, 12}), kit::gold, art::coin());
   kit::label(tile.gameObject(), "Coins", kit::centred({110, 30}, {0, -26}),
              std::to_string(DailyBonusUIHandler::rewardFor(day)), 24, kit::gold);
+  eng::Image& tick = kit::picture(tile.gameObject(), "Collected" + std::to_string(day), kit::centred({52, 52}, {0, 12}),
+                                  done, art::circle());
+  kit::picture(tick.gameObject(), "Tick", kit::centred({40, 40}), kit::white, art::tick());
+  tick.gameObject().setActive(false);
+  bonus.pastDayTicks.emplace_back(&tick);
   return tile;
 }
 
@@ -115,8 +123,7 @@ void buildUpgradeContents(MenuStage& stage, ForMenuAnimations& page) {
   buildControls(stage, view);
 }
 
-// Each day has its claim control over its tile; only today's shows, and the
-// highlight marks the day to come back for.
+// Each day has its claim control over its tile; only today's shows.
 void buildDailyBonus(MenuStage& stage) {
   stage.scene.createObject("DailyBonusScript").addComponent<DailyBonusScript>();
   eng::GameObject& layer = kit::group(stage.canvas, "DailyBonus", kit::whole());
@@ -136,8 +143,9 @@ void buildDailyBonus(MenuStage& stage) {
     kit::label(claim.gameObject(), "Day", kit::pinned({0.5f, 1}, {110, 36}, {0, -8}), "TODAY", 24).bold = true;
     kit::label(claim.gameObject(), "Coins", kit::centred({110, 30}, {0, 12}),
                std::to_string(DailyBonusUIHandler::rewardFor(day)), 28);
-    kit::button(claim.gameObject(), "Claim", kit::pinned({0.5f, 0}, {96, 44}, {0, 10}), "CLAIM", bonus, "Claim", day,
-                kit::quiet);
+    const kit::Place bottom = kit::pinned({0.5f, 0}, {104, 44}, {0, 10});
+    bonus.claimButtons.emplace_back(&kit::button(claim.gameObject(), "Claim", bottom, "CLAIM", bonus, "Claim", day,
+                                                 kit::quiet));
     bonus._ButtonImg.emplace_back(&claim);
   }
   bonus.claimedText = kit::label(p, "claimedText", kit::pinned({0.5f, 0}, {500, 34}, {-120, 34}), "", 26, kit::gold);

@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/look/mesh_renderer.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/time/clock.h"
+#include "engine/time/date.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menus/menu_manager.h"
@@ -92,13 +94,53 @@ TEST_F(Shop, TheSignInGloveSaysSoAndCannotBeBought) {
   EXPECT_EQ(engine.prefs().getInt("totalScore"), 100000);
 }
 
-TEST_F(Shop, TodaysBonusIsClaimedOnThePanel) {
+// A claimed day stays on the panel until it is closed: its control reads
+// CLAIMED and a second tap on it pays nothing.
+TEST_F(Shop, TodaysBonusIsClaimedOnThePanelOnce) {
+  const char* const caption = "Canvas/DailyBonus/_dailyBonus/Board/Day1/ClaimDay1/Claim/Text";
   enter(0);
   ASSERT_TRUE(shown("_dailyBonus"));
+  EXPECT_EQ(text(caption), "CLAIM");
   press("Claim", 1);
   EXPECT_EQ(engine.prefs().getInt("totalScore"), 100);
+  EXPECT_TRUE(shown("_dailyBonus"));
+  EXPECT_EQ(text(caption), "CLAIMED");
+  press("Claim", 1);
+  EXPECT_EQ(engine.prefs().getInt("totalScore"), 100);
+  EXPECT_EQ(engine.prefs().getInt("IsDailyBonusClaimed"), 1);
   press("OnCloseBonus");
   EXPECT_FALSE(shown("_dailyBonus"));
+}
+
+// Today's day is ringed, and the days of the streak before it ticked.
+TEST_F(Shop, TheBonusRingsTodayAndTicksTheStreakBeforeIt) {
+  struct Case {
+    const char* lastVisit;  // nullptr: the first visit
+    int storedStreak;
+    const char* marks;
+  };
+  const Case cases[] = {
+      {nullptr, 0, "ring 1, ticks "},
+      {"3/9/2026 12:00:00 AM", 3, "ring 4, ticks 123"},
+      {"3/7/2026 12:00:00 AM", 3, "ring 1, ticks "},  // a day missed starts over
+      {"3/9/2026 12:00:00 AM", 8, "ring 6, ticks 12345"},
+  };
+  for (const Case& c : cases) {
+    engine.prefs().deleteKey("CheckDailyBonus");
+    if (c.lastVisit) {
+      engine.prefs().setString("CheckDailyBonus", c.lastVisit);
+      engine.prefs().setInt("CheckDailyBonusDays", c.storedStreak);
+      engine.prefs().setInt("IsDailyBonusClaimed", 1);
+    }
+    engine.clock().setToday(*eng::Date::fromIso("2026-03-10"));
+    enter(0);
+    std::string ring, ticks;
+    for (int day = 1; day <= 6; ++day) {
+      if (shown(("HighLight" + std::to_string(day)).c_str())) ring += std::to_string(day);
+      if (shown(("Collected" + std::to_string(day)).c_str())) ticks += std::to_string(day);
+    }
+    EXPECT_EQ("ring " + ring + ", ticks " + ticks, c.marks) << (c.lastVisit ? c.lastVisit : "first visit");
+  }
 }
 
 // What was bought on the stage is what the fighter wears in the next fight.
