@@ -337,6 +337,7 @@ void MenuManager::OnCreditsClick() {
 void MenuManager::FadeSettingPage(float val) {
   if (settignImage) settignImage->color = {1.0f, 1.0f, 1.0f, 1.0f - val};
   if (CreditText) CreditText->color = {1.0f, 1.0f, 1.0f, val};
+  if (settingsMotto) settingsMotto->color.a = 1.0f - val;
 }
 
 void MenuManager::tweenOver() {

@@ -60,6 +60,7 @@ class MenuManager : public eng::Behaviour<MenuManager>,
 
   eng::Ref<eng::Image> settignImage;
   eng::Ref<eng::Text> CreditText;
+  eng::Ref<eng::Text> settingsMotto;  // the words on the artwork, which give way to the credits with it
   bool onfromUpgradePage = false;  // the store was opened from the upgrade page
   eng::Ref<eng::Text> totalScore;
   Pages _currentPage = Pages::Menu;  // the page shown last

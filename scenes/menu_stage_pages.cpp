@@ -14,7 +14,8 @@
 
 namespace {
 
-const glm::vec4 board{0.07f, 0.08f, 0.17f, 0.9f};
+// Opaque, so the stage never shows through behind a page's words.
+const glm::vec4 board{0.07f, 0.08f, 0.17f, 1.0f};
 const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.6f};
 // The pages stand on the right, leaving the fighters in view on the left.
 const kit::Place sidePanel = kit::pinned({1.0f, 0.5f}, {520, 600}, {-40, -20});
@@ -109,7 +110,8 @@ void buildSettingsPage(MenuStage& stage) {
   MenuManager& m = stage.manager;
   eng::Image& artwork = kit::picture(root, "settignImage", kit::centred({420, 230}, {0, 90}), kit::white,
                                      art::gradient("SettingsArt", {0.2f, 0.3f, 0.6f, 1.0f}, {0.08f, 0.1f, 0.25f, 1.0f}));
-  kit::label(artwork.gameObject(), "Motto", kit::whole(), "One finger.\nFour arenas.\nTwenty fights.", 30);
+  m.settingsMotto =
+      kit::label(artwork.gameObject(), "Motto", kit::whole(), "One finger.\nFour arenas.\nTwenty fights.", 30);
   m.settignImage = artwork;
   eng::Text& credits = kit::label(root, "CreditText", kit::centred({420, 230}, {0, 90}),
                                   "SWIPE BRAWL\n\nGame, art and sound\nby the Swipe Brawl team", 26);

@@ -224,6 +224,7 @@ TEST_F(Stage, ASecondCreditsPressWaitsForTheFadeOut) {
   menu().OnCreditsClick();
   run(1.0f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-3);
+  EXPECT_NEAR(menu().settingsMotto->color.a, 0.0f, 1e-3) << "the motto shows through the credits";
   menu().OnCreditsClick();
   run(0.1f);
   EXPECT_NEAR(alpha(), 1.0f, 1e-3) << "the second press started another fade-in";
