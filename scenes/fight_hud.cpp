@@ -114,12 +114,17 @@ void counters(eng::GameObject& area, UiManager& ui) {
                          eng::Text::Align::left);
 }
 
+// Where the buttons grow to a thumb's size (a small phone), the sound button
+// and the counters under them step aside.
 void corner(eng::GameObject& area, UiManager& ui, Buttons& buttons) {
-  kit::button(area, "PauseButton", kit::pinned({1, 1}, pauseSize, {-margin, -16}), "II", buttons, "OnPauseClick", {},
-              quiet);
+  eng::GameObject& pause = kit::button(area, "PauseButton", kit::pinned({1, 1}, pauseSize, {-margin, -16}), "II",
+                                       buttons, "OnPauseClick", {}, quiet)
+                               .gameObject();
   const glm::vec2 soundAt{-margin - pauseSize.x - buttonGap, -16};
   eng::Image& sound = kit::image(area, "SoundButton", kit::pinned({1, 1}, soundSize, soundAt), kit::white, art::speakerOn());
   sound.gameObject().addComponent<eng::Button>().bindClick(buttons, "OnSoundButtonClick");
+  kit::keepClear(sound.gameObject(), pause, {-1, 0}, buttonGap);
+  if (eng::GameObject* counters = area.find("Counters")) kit::keepClear(*counters, pause, {0, -1}, 10.0f);
   ui.soundTarget = sound;
   ui.soundOff = art::speakerOn();
   ui.soundOn = art::speakerOff();

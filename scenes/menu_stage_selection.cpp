@@ -122,8 +122,10 @@ void buildLevelPage(MenuStage& stage) {
   m.playText = kit::label(m.playFromLevelSel->gameObject(), "playText", kit::whole(), "FIGHT", 36).gameObject();
   pageButton(page, root, "BackButton", kit::pinned({0.5f, 0}, {140, 64}, {-160, 36}), "BACK", stage, "LevelSelBack", {},
              kit::quiet);
-  pageButton(page, root, "UpgradeButton", kit::pinned({0.5f, 0}, {160, 64}, {0, 36}), "GEAR", stage, "OnUpgradePage",
-             {}, kit::quiet);
+  eng::Button& gear = pageButton(page, root, "UpgradeButton", kit::pinned({0.5f, 0}, {160, 64}, {0, 36}), "GEAR", stage,
+                                 "OnUpgradePage", {}, kit::quiet);
+  // The fight button steps up should the row under it grow to a thumb's size.
+  kit::keepClear(m.playFromLevelSel->gameObject(), gear.gameObject(), {0, 1}, 8.0f);
   pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {140, 64}, {160, 36}), "HOME", stage,
              "LevelsSelctionHome", {}, kit::quiet);
   m.levelSelPage = page;

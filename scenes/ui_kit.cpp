@@ -1,6 +1,7 @@
 #include "scenes/ui_kit.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/art.h"
 
@@ -82,6 +83,13 @@ eng::Button& button(eng::GameObject& parent, std::string name, Place place, std:
     label(face.gameObject(), "Text", {.anchor = {0, 0}, .anchorMax = glm::vec2(1, 1), .size = {0, 0}},
           std::move(caption), static_cast<int>(place.size.y * 0.45f));
   return b;
+}
+
+void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap) {
+  eng::KeepClear& k = element.addComponent<eng::KeepClear>();
+  k.other = other;
+  k.away = away;
+  k.gap = gap;
 }
 
 }  // namespace kit

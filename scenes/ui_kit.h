@@ -62,4 +62,8 @@ eng::Button& button(eng::GameObject& parent, std::string name, Place place, std:
                     eng::Component& target, std::string method, eng::Button::Argument argument = {},
                     glm::vec4 color = accent);
 
+// Keeps `element` clear of `other` by `gap` should that grow (a button grown
+// to a thumb's size): it steps `away`, one of the four directions.
+void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap);
+
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -43,6 +44,19 @@ void Input::setScreenSize(int width, int height) {
   heard({.kind = InputEvent::Kind::screenSize, .size = {width, height}});
   width_ = width;
   height_ = height;
+}
+
+void Input::setPixelsPerCssPixel(float ratio) { pixelsPerCss_ = std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f; }
+
+void Input::setSafeInsets(glm::vec4 insets) {
+  for (int k = 0; k < 4; ++k) insets_[k] = std::isfinite(insets[k]) ? std::max(insets[k], 0.0f) : 0.0f;
+}
+
+glm::vec4 Input::safeArea() const {
+  const glm::vec2 screen(static_cast<float>(width_), static_cast<float>(height_));
+  const glm::vec2 low = glm::min(glm::vec2(insets_.x, insets_.y), glm::max(screen - 1.0f, glm::vec2(0.0f)));
+  const glm::vec2 high = glm::max(screen - glm::vec2(insets_.z, insets_.w), low + 1.0f);
+  return {low, high - low};
 }
 
 void Input::feed(const InputEvent& e) {

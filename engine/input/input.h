@@ -23,6 +23,12 @@ class Input {
   void fingerCancel(int id);
   void keyPressed(Key key);
   void setScreenSize(int width, int height);
+  // Screen pixels per CSS pixel (the browser's unit of length, about what a
+  // finger covers of it the same on any phone): 1 unless the front-end knows better.
+  void setPixelsPerCssPixel(float ratio);
+  // Insets from the screen's edges that notches and rounded corners cover,
+  // in pixels: left, bottom, right, top.
+  void setSafeInsets(glm::vec4 insets);
   void beginFrame();
 
   // Hears every raw event as it is fed, before any frame sees it (a recorder).
@@ -37,6 +43,10 @@ class Input {
   bool keyDown(Key key) const;
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
+  float pixelsPerCssPixel() const { return pixelsPerCss_; }
+  // The screen clear of its insets, in pixels from the bottom left: x, y,
+  // width, height (at least a pixel each way, whatever the insets).
+  glm::vec4 safeArea() const;
   // True while raw events are still waiting to be seen by a frame.
   bool hasPendingEvents() const;
 
@@ -61,6 +71,8 @@ class Input {
 
   int width_;
   int height_;
+  float pixelsPerCss_ = 1.0f;
+  glm::vec4 insets_{0.0f};
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   std::vector<Key> queuedKeys_;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -9,7 +12,10 @@
 namespace eng {
 
 // A pressable UI element. Its click calls one named method of a component,
-// with an optional argument, resolved when the click is bound.
+// with an optional argument, resolved when the click is bound. Where its
+// rectangle is smaller than a thumb (Canvas::thumbSize) it grows around its
+// pivot to that size, drawn and hit alike, and goes back to the size it was
+// given once the screen leaves room.
 class Button : public Behaviour<Button> {
  public:
   using Argument = std::variant<std::monostate, int, float, bool>;
@@ -24,11 +30,20 @@ class Button : public Behaviour<Button> {
   const Argument& onClickArgument() const { return argument_; }
   void describe(nlohmann::json& out) const override;
 
+  void onEnable() override { keepThumbSized(); }
+  void lateUpdate() override { keepThumbSized(); }
+  void settle() override { keepThumbSized(); }
+
  private:
   Ref<Component> target_;
   std::string methodName_;
   Argument argument_;
   const Method* method_ = nullptr;
+  // The rectangle's sizeDelta as its layout gave it, and as last grown here.
+  glm::vec2 givenSize_{0.0f};
+  std::optional<glm::vec2> grownSize_;
+
+  void keepThumbSized();
 };
 
 }  // namespace eng

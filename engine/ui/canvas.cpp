@@ -9,14 +9,17 @@
 namespace eng {
 
 float Canvas::scaleFactor() const {
-  const float h = static_cast<float>(input().screenHeight());
+  const float h = input().screenHeight() > 0 ? input().safeArea().w : 0.0f;
   return referenceResolution.y > 0.0f && h > 0.0f ? h / referenceResolution.y : 1.0f;
 }
 
 glm::vec2 Canvas::size() const {
-  const float s = scaleFactor();
-  return {static_cast<float>(input().screenWidth()) / s, static_cast<float>(input().screenHeight()) / s};
+  const glm::vec4 safe = input().safeArea();
+  return glm::vec2(safe.z, safe.w) / scaleFactor();
 }
+
+// Half a CSS pixel over, so rounding never leaves a button short of it.
+float Canvas::thumbSize() const { return (kThumbCssPixels + 0.5f) * input().pixelsPerCssPixel() / scaleFactor(); }
 
 bool Canvas::isRoot() const {
   GameObject* p = gameObject().parent();
@@ -35,7 +38,8 @@ void Canvas::fitToScreen() {
   const glm::vec2 now = size();
   if (laidOutFor_ && *laidOutFor_ != now) keepAnchoredPositions(*laidOutFor_);
   laidOutFor_ = now;
-  const glm::vec2 centre = now * 0.5f;
+  const glm::vec4 safe = input().safeArea();
+  const glm::vec2 centre = (glm::vec2(safe.x, safe.y) + glm::vec2(safe.z, safe.w) * 0.5f) / scaleFactor();
   const glm::vec3 at = transform().localPosition();
   if (at.x != centre.x || at.y != centre.y) transform().setLocalPosition({centre.x, centre.y, at.z});
 }

@@ -8,10 +8,11 @@
 
 namespace eng {
 
-// The root of a UI tree. Its rectangle covers the screen in canvas units:
-// the reference resolution scaled so that the screen height maps to the
-// reference height. Canvas units have their origin at the bottom left of the
-// screen, as touches do; multiply by scaleFactor() for pixels.
+// The root of a UI tree. Its rectangle covers the screen's safe area (clear of
+// notches and rounded corners) in canvas units: the reference resolution
+// scaled so that the safe area's height maps to the reference height. Canvas
+// units have their origin at the bottom left of the screen, as touches do;
+// multiply by scaleFactor() for pixels.
 class Canvas : public Behaviour<Canvas> {
  public:
   glm::vec2 referenceResolution{1280.0f, 720.0f};
@@ -21,9 +22,13 @@ class Canvas : public Behaviour<Canvas> {
   float scaleFactor() const;
   // Width and height in canvas units for the current screen.
   glm::vec2 size() const;
+  // The least width and height, in canvas units, of anything a thumb must
+  // hit: kThumbCssPixels on the screen, however dense its pixels.
+  static constexpr float kThumbCssPixels = 44.0f;
+  float thumbSize() const;
   // True for a canvas that is not inside another canvas.
   bool isRoot() const;
-  // Places the root at the screen centre; after the screen size changed, every
+  // Places the root at the safe area's centre; after the screen size changed, every
   // element under it keeps its anchored position in its new parent rectangle.
   // The event system calls it when the screen size changes.
   void fitToScreen();

@@ -93,7 +93,7 @@ void EventSystem::step() {
 }
 
 void EventSystem::fitCanvasesOnResize() {
-  const glm::ivec2 now(input().screenWidth(), input().screenHeight());
+  const glm::vec4 now = input().safeArea();
   if (now == screen_) return;
   screen_ = now;
   for (const Ref<Canvas>& canvas : canvases_)

@@ -57,7 +57,7 @@ class EventSystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Finger> fingers_;
   Ref<GameObject> selected_;
-  glm::ivec2 screen_{-1, -1};
+  glm::vec4 screen_{-1.0f};  // the safe area the canvases were fitted to
 };
 
 // The pixel position of the centre of a UI object's rectangle; throws

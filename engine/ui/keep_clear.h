@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+class GameObject;
+
+// Keeps a UI element clear of another that may grow (a button grown to a
+// thumb's size on a small screen): where the other's rectangle, as drawn,
+// comes closer than `gap` canvas units on the side the element steps away
+// from, the element steps `away` (one of the four directions) by just that
+// much, and it is back in its own place once there is room again.
+class KeepClear : public Behaviour<KeepClear> {
+ public:
+  Ref<GameObject> other;
+  glm::vec2 away{0.0f, -1.0f};
+  float gap = 0.0f;
+
+  void lateUpdate() override { keepClear(); }
+  void settle() override { keepClear(); }
+
+ private:
+  void keepClear();
+
+  glm::vec3 place_{0.0f};           // where its layout put it
+  std::optional<glm::vec3> moved_;  // where it was last stepped to
+};
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/keep_clear.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+class Target : public eng::Behaviour<Target> {
+ public:
+  int clicks = 0;
+  void OnClick() { ++clicks; }
+  static void bindMethods(eng::Methods<Target>& m) { m.add("OnClick", &Target::OnClick); }
+};
+
+struct Screen {
+  const char* name;
+  int width, height;
+  float pixelsPerCss;
+};
+
+// A desktop window, a small and a common phone in landscape, a tablet.
+const Screen screens[] = {
+    {"window1280x720", 1280, 720, 1.0f},   {"phone640x360at2", 1280, 720, 2.0f}, {"phone844x390at3", 2532, 1170, 3.0f},
+    {"phone844x390at1", 844, 390, 1.0f},  {"tablet1024x768at2", 2048, 1536, 2.0f},
+};
+
+class OnScreens : public ::testing::Test {
+ protected:
+  OnScreens() {
+    eng::GameObject& root = engine.activeScene().createObject("Canvas");
+    root.addComponent<eng::RectTransform>();
+    root.addComponent<eng::Canvas>();
+    target = &root.addComponent<Target>();
+    canvas = &root;
+  }
+
+  // A button of the given size pinned to the bottom-left corner, with a caption over it.
+  eng::GameObject& button(eng::GameObject& parent, glm::vec2 size) {
+    eng::GameObject& o = parent.createChild("Button");
+    o.addComponent<eng::RectTransform>().place({0, 0}, {0, 0}, {0, 0}, size, {20, 20});
+    o.addComponent<eng::Image>();
+    o.addComponent<eng::Button>().bindClick(*target, "OnClick");
+    o.createChild("Caption").addComponent<eng::RectTransform>().place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return o;
+  }
+
+  void show(const Screen& s) {
+    engine.input().setScreenSize(s.width, s.height);
+    engine.input().setPixelsPerCssPixel(s.pixelsPerCss);
+    engine.step(1.0f / 60);
+  }
+
+  // The object's rectangle on the screen in CSS pixels.
+  glm::vec4 cssRect(const eng::GameObject& o, const Screen& s) { return *eng::screenRectOf(o) / s.pixelsPerCss; }
+
+  eng::Engine engine;
+  eng::GameObject* canvas = nullptr;
+  Target* target = nullptr;
+};
+
+class ThumbSize : public OnScreens, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(ThumbSize, SmallButtonsGrowToAThumbDrawnAndHitAndGoBackWhenThereIsRoom) {
+  const Screen& s = GetParam();
+  eng::GameObject& small = button(*canvas, {120, 30});
+  eng::GameObject& half = canvas->createChild("Half");
+  half.addComponent<eng::RectTransform>().place({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+  half.transform().setLocalScale({0.5f, 0.5f, 1.0f});
+  eng::GameObject& scaled = button(half, {120, 120});
+  const Screen window = screens[0];
+  show(window);
+  const glm::vec4 given = cssRect(scaled, window);
+
+  show(s);
+  for (const eng::GameObject* o : {&small, &scaled}) {
+    const glm::vec4 r = cssRect(*o, s);
+    EXPECT_GE(r.z, eng::Canvas::kThumbCssPixels) << o->path();
+    EXPECT_GE(r.w, eng::Canvas::kThumbCssPixels) << o->path();
+    const eng::RectTransform& caption = *o->find("Caption")->getComponent<eng::RectTransform>();
+    EXPECT_EQ(caption.size(), o->getComponent<eng::RectTransform>()->size()) << "the caption covers the grown face";
+  }
+  const glm::vec4 grown = *eng::screenRectOf(small);
+  const glm::vec2 top(grown.x + grown.z * 0.5f, grown.y + grown.w - 1.0f);
+  engine.input().fingerDown(1, top);
+  engine.step(1.0f / 60);
+  engine.input().fingerUp(1, top);
+  engine.step(1.0f / 60);
+  EXPECT_EQ(target->clicks, 1) << "a tap near the grown top edge clicks";
+
+  show(window);
+  EXPECT_EQ(small.getComponent<eng::RectTransform>()->size(), glm::vec2(120, 44.5f));
+  EXPECT_EQ(cssRect(scaled, window), given) << "a big enough button keeps its size";
+  engine.input().setScreenSize(2560, 1440);
+  engine.step(1.0f / 60);
+  EXPECT_EQ(small.getComponent<eng::RectTransform>()->size(), glm::vec2(120, 30)) << "back to its own size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ThumbSize, ::testing::ValuesIn(screens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnScreens, TheCanvasLiesInsideTheSafeAreaAndTapsStillFindItsButtons) {
+  const Screen phone = screens[2];
+  eng::GameObject& corner = button(*canvas, {120, 90});
+  corner.getComponent<eng::RectTransform>()->place({1, 1}, {1, 1}, {1, 1}, {120, 90}, {0, 0});
+  eng::GameObject& low = button(*canvas, {120, 90});
+  show(phone);
+  const glm::vec4 insets(141, 63, 141, 0);  // a notch at each side in landscape and a home bar under
+  engine.input().setSafeInsets(insets);
+  engine.step(1.0f / 60);
+
+  const glm::vec4 safe = engine.input().safeArea();
+  EXPECT_EQ(safe, glm::vec4(141, 63, 2532 - 282, 1170 - 63));
+  const glm::vec4 c = *eng::screenRectOf(corner);
+  EXPECT_NEAR(c.x + c.z, safe.x + safe.z, 0.01f);
+  EXPECT_NEAR(c.y + c.w, safe.y + safe.w, 0.01f);
+  const glm::vec4 l = *eng::screenRectOf(low);
+  EXPECT_GE(l.x, safe.x);
+  EXPECT_GE(l.y, safe.y);
+  const glm::vec2 at = eng::screenPointOf(low);
+  engine.input().fingerDown(1, at);
+  engine.step(1.0f / 60);
+  engine.input().fingerUp(1, at);
+  engine.step(1.0f / 60);
+  EXPECT_EQ(target->clicks, 1);
+}
+
+TEST_F(OnScreens, ANeighbourStepsClearOfAGrownButtonAndBack) {
+  eng::GameObject& pause = button(*canvas, {72, 64});
+  pause.getComponent<eng::RectTransform>()->place({1, 1}, {1, 1}, {1, 1}, {72, 64}, {-24, -16});
+  eng::GameObject& counters = canvas->createChild("Counters");
+  counters.addComponent<eng::RectTransform>().place({1, 1}, {1, 1}, {1, 1}, {250, 130}, {-24, -90});
+  eng::KeepClear& clear = counters.addComponent<eng::KeepClear>();
+  clear.other = pause;
+  clear.gap = 10.0f;
+  const auto top = [&] { return eng::screenRectOf(counters)->y + eng::screenRectOf(counters)->w; };
+  show(screens[0]);
+  EXPECT_FLOAT_EQ(top(), 720 - 90);
+
+  show(screens[1]);
+  EXPECT_FLOAT_EQ(top(), eng::screenRectOf(pause)->y - 10.0f);
+
+  show(screens[0]);
+  EXPECT_FLOAT_EQ(top(), 720 - 90);
+}
+
+}  // namespace
