@@ -127,7 +127,9 @@ glm::ivec2 WebApp::pixelsFor(const ResolutionGovernor& resolution) {
 }
 
 // The drawing buffer follows the canvas's CSS size at the governor's ratio;
-// touches arrive in CSS pixels and are scaled by the same ratio.
+// touches arrive in CSS pixels and are scaled by the same ratio, and the UI
+// learns how many pixels a CSS pixel is (its buttons' least size) and where
+// the safe area lies.
 void WebApp::followCanvasSize() {
   resolution_.setScreen(cssSizeOfCanvas(), deviceRatio());
   const glm::ivec2 pixels = pixelsFor(resolution_);
@@ -137,7 +139,11 @@ void WebApp::followCanvasSize() {
     session_->engine().input().setScreenSize(pixels.x, pixels.y);
   }
   const glm::vec2 css = cssSizeOfCanvas();
-  input_->setScreen(css, static_cast<float>(pixels.y) / css.y);
+  const float ratio = static_cast<float>(pixels.y) / css.y;
+  input_->setScreen(css, ratio);
+  eng::Input& input = session_->engine().input();
+  input.setPixelsPerCssPixel(ratio);
+  input.setSafeInsets(cssInsets_ * ratio);
 }
 
 bool WebApp::frame(double nowMs) {

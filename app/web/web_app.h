@@ -42,6 +42,9 @@ class WebApp {
   void backKey();
   // The page is held upright: the note to turn it covers the game.
   void setUpright(bool upright);
+  // What notches and rounded corners cover of the page, in CSS pixels from
+  // each edge: left, bottom, right, top.
+  void setSafeInsets(glm::vec4 cssInsets) { cssInsets_ = cssInsets; }
 
  private:
   bool frame(double nowMs);
@@ -58,6 +61,7 @@ class WebApp {
   ResolutionGovernor resolution_;
   FrameSteps steps_;
   glm::ivec2 buffer_{0};  // the canvas's drawing buffer in pixels
+  glm::vec4 cssInsets_{0.0f};
   std::unique_ptr<Renderer> renderer_;
   WebAudioBackend* audio_ = nullptr;  // owned by the session's engine
   std::unique_ptr<GameSession> session_;

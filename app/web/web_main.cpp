@@ -58,6 +58,11 @@ EMSCRIPTEN_KEEPALIVE void sbSetUpright(int upright) {
   if (app) app->setUpright(upright != 0);
 }
 
+// The page's safe area, as insets in CSS pixels from each edge.
+EMSCRIPTEN_KEEPALIVE void sbSetSafeInsets(double left, double bottom, double right, double top) {
+  if (app) app->setSafeInsets(glm::vec4(left, bottom, right, top));
+}
+
 // The phone's back gesture, which the page turns into this call.
 EMSCRIPTEN_KEEPALIVE void sbBackKey() {
   if (app) app->backKey();
