@@ -10,6 +10,7 @@
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
 #include "progress/stored_limits.h"
+#include "progress/wallet.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void UnlockSetter::applyFirstRunValues() {
   put(unlockedGlouses, "00000");
   put(unlockedStrength, "00000");
   put(unlockedTatoos, "00000");
-  put(totalScore, 0);
+  wallet::startEmpty();
   put(currentSelectedGlouse, 0);
   put(currentSelectedJacket, 0);
   put(currentSelectedTatoo, 5);
@@ -70,7 +71,7 @@ void UnlockSetter::loadStoredValues() {
   StaticVariables::unlockedGloues = readString(unlockedGlouses);
   StaticVariables::unlockedStrength = readString(unlockedStrength);
   StaticVariables::unlockedtattoos = readString(unlockedTatoos);
-  StaticVariables::totalScore = readWithin(totalScore, 0, storedCeiling);
+  wallet::reload();
   StaticVariables::currentJacket = readInt(currentSelectedJacket);
   StaticVariables::currenttattoo = readInt(currentSelectedTatoo);
   StaticVariables::currentglouse = readInt(currentSelectedGlouse);

@@ -1,5 +1,8 @@
 #include "progress/wallet.h"
 
+#include <algorithm>
+#include <iostream>
+
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "progress/player_prefs_strings.h"
@@ -29,8 +32,18 @@ bool spend(int price) {
 }
 
 int reload() {
-  StaticVariables::totalScore = eng::prefs().getInt(key());
+  const int stored = eng::prefs().getInt(key());
+  StaticVariables::totalScore = std::max(stored, 0);
+  if (stored < 0) {
+    std::cerr << "Stored \"" << key() << "\" was " << stored << ", outside 0 to " << storedCeiling << "; using 0\n";
+    eng::prefs().setInt(key(), 0);
+  }
   return StaticVariables::totalScore;
+}
+
+void startEmpty() {
+  StaticVariables::totalScore = 0;
+  eng::prefs().setInt(key(), 0);
 }
 
 }  // namespace wallet
