@@ -9,4 +9,6 @@ FoughtLevel FoughtLevel::in(int arena) {
   return {arena, (selected % levelsPerTheme + levelsPerTheme) % levelsPerTheme};
 }
 
+FoughtLevel FoughtLevel::at(int number) { return {number / levelsPerTheme, number % levelsPerTheme}; }
+
 int FoughtLevel::number() const { return arena * levelsPerTheme + place; }

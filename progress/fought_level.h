@@ -12,6 +12,8 @@ struct FoughtLevel {
 
   // The level the fight of `arena` plays.
   static FoughtLevel in(int arena);
+  // The level of a row of the table (0..19), as the menu stage counts.
+  static FoughtLevel at(int number);
   // Its row in the level table and its digit in the stars string, 0..19.
   int number() const;
 };

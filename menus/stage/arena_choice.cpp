@@ -10,6 +10,7 @@
 #include "menus/button_actions.h"
 #include "menus/menu_unlock_element_check.h"
 #include "menus/stage/menu_stage_pages.h"
+#include "progress/fought_level.h"
 #include "progress/level_table.h"
 #include "progress/static_variables.h"
 #include "progress/stored_digit.h"
@@ -96,7 +97,7 @@ void ArenaChoice::placeStrip() {
 void ArenaChoice::OnPlayClick() {
   clearLocks();
   StaticVariables::selectedLevel = openLevels() - 1;
-  displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
+  displayingTheme = FoughtLevel::at(StaticVariables::selectedLevel).arena;
   stage().hidePage(Pages::Menu);
   stage().wakePage(Pages::ThemeSelection);
   placeStrip();
@@ -108,7 +109,7 @@ void ArenaChoice::OnPlayClick() {
 
 void ArenaChoice::DirectToLevelSel() {
   clearLocks();
-  displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
+  displayingTheme = FoughtLevel::at(StaticVariables::selectedLevel).arena;
   placeStrip();
   stage().aimCamera(Pages::ThemeSelection);
   if (displayingTheme < 0 || displayingTheme >= themeCount) displayingTheme = 0;
@@ -189,8 +190,9 @@ void ArenaChoice::OnThemeBack() {
 // --- level choice ---------------------------------------------------------------
 
 void ArenaChoice::setLevelSteppers(int level) {
-  setInteractable(preLevel, level % levelsPerTheme != 0);
-  setInteractable(nextLevel, level % levelsPerTheme != levelsPerTheme - 1 && level + 1 != openLevels());
+  const int place = FoughtLevel::at(level).place;
+  setInteractable(preLevel, place != 0);
+  setInteractable(nextLevel, place != levelsPerTheme - 1 && level + 1 != openLevels());
 }
 
 void ArenaChoice::showStars(int level) {
@@ -268,7 +270,7 @@ void ArenaChoice::GamePlayButtonClick() {
 
 void ArenaChoice::LevelSelBackClick() {
   stage().turnPage(Pages::LevlSelection, Pages::ThemeSelection);
-  displayingTheme = StaticVariables::selectedLevel / levelsPerTheme;
+  displayingTheme = FoughtLevel::at(StaticVariables::selectedLevel).arena;
   showThemeName();
   setThemeSteppers();
 }
