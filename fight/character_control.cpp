@@ -13,6 +13,7 @@
 #include "fight/hand_collider.h"
 #include "fight/tutorial_manager.h"
 #include "fight/ui_manager.h"
+#include "progress/equipment.h"
 #include "progress/static_variables.h"
 
 CharacterControl* CharacterControl::_instance = nullptr;
@@ -78,7 +79,7 @@ void CharacterControl::After() {
   } else {
     invoke("AfterSomeTime", 1.0f);
   }
-  damage += 4.0f * static_cast<float>(GameManager::_instance->currentStrength);
+  damage += static_cast<float>(equipment::damagePerStrength * GameManager::_instance->currentStrength);
 }
 
 void CharacterControl::AfterSomeTime() { canHit = true; }

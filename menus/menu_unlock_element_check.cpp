@@ -1,17 +1,29 @@
 #include "menus/menu_unlock_element_check.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/null_safe_ui.h"
+#include "menus/flash_note.h"
 #include "menus/stage/menu_stage_pages.h"
 #include "progress/equipment.h"
 #include "progress/static_variables.h"
+#include "progress/upgrade_catalog.h"
+#include "progress/wallet.h"
 
 MenuUnlockElementCheck* MenuUnlockElementCheck::myScript = nullptr;
 
 namespace {
 
 using eng::ui::setActive;
+using eng::ui::setText;
+
+// The price lists as the state dump names them.
+const std::pair<upgradePageList, const char*> priceFields[] = {{upgradePageList::jackets, "jacketCosts"},
+                                                               {upgradePageList::strength, "strengthCosts"},
+                                                               {upgradePageList::tattoos, "tatooCosts"},
+                                                               {upgradePageList::glouses, "glousesCosts"}};
 
 // The category on the page; tattoos, as the page first opens, without a stage.
 upgradePageList currentCategory() {
@@ -49,14 +61,8 @@ void MenuUnlockElementCheck::start() {
   StaticVariables::_levelsData = levels;
 }
 
-const std::vector<int>& MenuUnlockElementCheck::costsOf(upgradePageList category) const {
-  switch (category) {
-    case upgradePageList::jackets: return jacketCosts;
-    case upgradePageList::glouses: return glousesCosts;
-    case upgradePageList::strength: return strengthCosts;
-    case upgradePageList::tattoos: return tatooCosts;
-  }
-  return tatooCosts;
+std::string MenuUnlockElementCheck::coinsShortLine(int missing) {
+  return "Need " + std::to_string(missing) + " more coins";
 }
 
 void MenuUnlockElementCheck::applyLook(upgradePageList category, int item) {
@@ -80,18 +86,27 @@ void MenuUnlockElementCheck::SetCurrentCharacterUpgrades() {
   applyLook(upgradePageList::tattoos, equipment::worn(upgradePageList::tattoos));
 }
 
-// An owned item is equipped without charge; glove 3 is never sold.
+// An owned item is equipped without charge; glove 3 is never sold. A player
+// short of coins is told how many before the store swings in.
 void MenuUnlockElementCheck::OnUpgradeBuyButton() {
   const upgradePageList category = currentCategory();
-  const std::vector<int>& costs = costsOf(category);
-  if (selectedItem < 0 || selectedItem >= static_cast<int>(costs.size())) return;
-  switch (equipment::buy(category, selectedItem, costs[static_cast<std::size_t>(selectedItem)])) {
-    case equipment::Purchase::tooFewCoins: OnStoreCall(); break;
+  const UpgradeItem* item = upgradeItem(category, selectedItem);
+  if (!item) return;
+  switch (equipment::buy(category, selectedItem, item->price)) {
+    case equipment::Purchase::tooFewCoins:
+      sayCoinsShort(item->price - wallet::balance());
+      OnStoreCall();
+      break;
     case equipment::Purchase::bought:
     case equipment::Purchase::alreadyOwned: applyLook(category, selectedItem); break;
     case equipment::Purchase::notForSale: break;
   }
   CheckUpdatesForCharacter();
+}
+
+void MenuUnlockElementCheck::sayCoinsShort(int missing) {
+  setText(coinsShortText, coinsShortLine(missing));
+  if (coinsShortNote) coinsShortNote->Show();
 }
 
 void MenuUnlockElementCheck::SetEquipButton() {
@@ -112,10 +127,12 @@ void MenuUnlockElementCheck::OnStoreCall() {
 void MenuUnlockElementCheck::AsksharePopUp() { setActive(FreeCoinsShare_Page, true); }
 
 void MenuUnlockElementCheck::describe(nlohmann::json& out) const {
-  out["jacketCosts"] = jacketCosts;
-  out["strengthCosts"] = strengthCosts;
-  out["tatooCosts"] = tatooCosts;
-  out["glousesCosts"] = glousesCosts;
+  if (upgradeCatalogLoaded())
+    for (const auto& [category, field] : priceFields) {
+      std::vector<int> prices;
+      for (const UpgradeItem& item : upgradeList(category)) prices.push_back(item.price);
+      out[field] = prices;
+    }
   out["selectedItem"] = selectedItem;
   out["themeNames"] = themeNames;
 }

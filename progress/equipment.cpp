@@ -94,8 +94,8 @@ bool equip(upgradePageList category, int item) {
   return true;
 }
 
-int strengthFromWorn() { return worn(upgradePageList::glouses) + worn(upgradePageList::strength) / 2; }
+int strengthFromWorn() { return strengthOf(worn(upgradePageList::glouses), worn(upgradePageList::strength)); }
 
-int shieldFromWorn() { return worn(upgradePageList::jackets); }
+int shieldFromWorn() { return shieldOf(worn(upgradePageList::jackets)); }
 
 }  // namespace equipment

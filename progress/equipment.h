@@ -41,6 +41,16 @@ bool equip(upgradePageList category, int item);
 inline bool jacketShown(int jacket) { return jacket > 0; }
 inline bool spikesShown(int glove) { return glove >= 3; }
 
+// Every point of strength adds this much to the damage of each of the
+// fighter's hits.
+inline constexpr int damagePerStrength = 4;
+// A glove adds its index to the strength, a strength level half its index
+// (rounded down): gloves 3 and strength 3 give 4.
+inline int strengthOf(int glove, int power) { return glove + power / 2; }
+// A jacket's shield is its index; the damage the fighter takes is divided by
+// a shield other than 0, rounded down.
+inline int shieldOf(int jacket) { return jacket; }
+
 // The fighter's strength and shield from what is worn, as the fight uses them.
 int strengthFromWorn();
 int shieldFromWorn();

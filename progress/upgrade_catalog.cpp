@@ -82,4 +82,11 @@ const UpgradeList& upgradeList(upgradePageList category) {
   return upgradeCatalog()[static_cast<std::size_t>(category)];
 }
 
+const UpgradeItem* upgradeItem(upgradePageList category, int item) {
+  if (item < 0 || item >= itemsPerCategory) return nullptr;
+  return &upgradeList(category)[static_cast<std::size_t>(item)];
+}
+
+bool upgradeCatalogLoaded() { return loaded() != nullptr; }
+
 void setUpgradeCatalog(const UpgradeCatalog& catalog) { loaded() = std::make_unique<UpgradeCatalog>(catalog); }

@@ -31,6 +31,10 @@ UpgradeCatalog parseUpgradeCatalog(const nlohmann::json& doc, const std::string&
 // The loaded catalogue; throws std::logic_error before loadUpgradeCatalog.
 const UpgradeCatalog& upgradeCatalog();
 const UpgradeList& upgradeList(upgradePageList category);
+// Item `item` (0..4) of a category, or none outside that range; the one
+// place the page, the buy and the state read a price from.
+const UpgradeItem* upgradeItem(upgradePageList category, int item);
+bool upgradeCatalogLoaded();
 // Replaces the loaded catalogue (tests).
 void setUpgradeCatalog(const UpgradeCatalog& catalog);
 // The category's key in the file.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/engine.h"
-#include "engine/prefs/pref_store.h"
 #include "fight/arena_content.h"
 #include "menus/button_actions.h"
+#include "menus/flash_note.h"
 #include "menus/flow_back_key.h"
 #include "menus/strip_arrows.h"
-#include "progress/player_prefs_strings.h"
+#include "progress/wallet.h"
 #include "scenes/art.h"
 
 namespace flowLook {
@@ -56,10 +55,18 @@ void coinBalance(eng::GameObject& canvas, kit::Place place, int fontSize) {
   const float h = place.size.y;
   kit::picture(panel.gameObject(), "Coin", kit::pinned({0, 0.5f}, glm::vec2(h * 0.66f), {h * 0.22f, 0}), kit::gold,
                art::coin());
-  const int coins = eng::prefs().getInt(prefKey(playerprefsStrings::totalScore));
+  const int coins = wallet::reload();
   kit::label(panel.gameObject(), "CoinsText", kit::pinned({0, 0.5f}, {place.size.x - h, h * 0.8f}, {h, 0}),
              std::to_string(coins), fontSize, kit::white, eng::Text::Align::left)
       .bold = true;
+}
+
+FlashNote& note(eng::GameObject& canvas, std::string name, float y, std::string text) {
+  eng::Image& panel =
+      kit::picture(canvas, std::move(name), kit::centred({640, 44}, {0, y}), {0.0f, 0.0f, 0.0f, 0.6f}, art::roundedPanel());
+  kit::label(panel.gameObject(), "Text", kit::whole(), std::move(text), 24);
+  panel.gameObject().setActive(false);
+  return panel.gameObject().addComponent<FlashNote>();
 }
 
 void curtains(eng::GameObject& canvas) {

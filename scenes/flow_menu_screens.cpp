@@ -39,14 +39,6 @@ void leavePopUp(eng::Scene& scene, eng::GameObject& canvas) {
   back.exitPopUp = popUp;
 }
 
-FlashNote& note(eng::GameObject& canvas, std::string name, float y, std::string text) {
-  eng::Image& panel =
-      kit::picture(canvas, std::move(name), kit::centred({640, 44}, {0, y}), {0.0f, 0.0f, 0.0f, 0.6f}, art::roundedPanel());
-  kit::label(panel.gameObject(), "Text", kit::whole(), std::move(text), 24);
-  panel.gameObject().setActive(false);
-  return panel.gameObject().addComponent<FlashNote>();
-}
-
 // A gold badge on the way into the stage while today's bonus waits there.
 void bonusMark(eng::GameObject& button) {
   eng::Image& badge = kit::picture(button, "DailyBonusMark", kit::pinned({1, 1}, {150, 40}, {40, 20}), kit::gold,
@@ -88,7 +80,7 @@ void buildNewMenu(eng::Scene& scene) {
               {}, kit::quiet);
   kit::button(canvas, "MultiPlayerButton", kit::centred({380, 76}, {0, -262}), "MULTIPLAYER", actions,
               "OnMultiPLayerClick", {}, kit::quiet);
-  actions.moreGamesNote = note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
+  actions.moreGamesNote = flowLook::note(canvas, "MoreGamesNotice", -336, "No other games yet: this one is all there is for now.");
   eng::Button& stage = kit::button(canvas, "MenuStageButton", kit::pinned({0, 1}, {260, 72}, {24, -24}), "MY FIGHTER",
                                    actions, "MenuStage", {}, kit::quiet);
   bonusMark(stage.gameObject());

@@ -10,12 +10,13 @@
 #include "engine/ui/text.h"
 #include "menus/buttons.h"
 #include "menus/menu_manager.h"
+#include "menus/flash_note.h"
 #include "menus/menu_unlock_element_check.h"
 #include "progress/daily_bonus_script.h"
 #include "progress/daily_bonus_ui_handler.h"
 #include "progress/level_table.h"
-#include "progress/upgrade_catalog.h"
 #include "scenes/art.h"
+#include "scenes/flow_look.h"
 #include "scenes/menu_stage_parts.h"
 #include "scenes/wardrobe.h"
 #include "uianim/for_menu_animations.h"
@@ -28,20 +29,18 @@ const glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.6f};
 const glm::vec4 board{0.07f, 0.08f, 0.17f, 1.0f};
 const glm::vec4 done{0.2f, 0.72f, 0.35f, 1.0f};
 
-std::vector<int> prices(upgradePageList category) {
-  std::vector<int> out;
-  for (const UpgradeItem& item : upgradeList(category)) out.push_back(item.price);
-  return out;
-}
-
 void buildItemPictures(MenuStage& stage, eng::GameObject& view) {
   MenuManager& m = stage.manager;
   m.jacketUpgrades = wardrobe::itemPictures(upgradePageList::jackets);
   m.glouseUpgrades = wardrobe::itemPictures(upgradePageList::glouses);
   m.bodyUpgrades = wardrobe::itemPictures(upgradePageList::strength);
   m.tatooUpgrades = wardrobe::itemPictures(upgradePageList::tattoos);
+  // The chosen item's gold frame lies under its slot and shows round it.
   for (int j = 0; j < itemsPerCategory; ++j) {
     const glm::vec2 at{-200.0f + 100.0f * static_cast<float>(j), -10.0f};
+    eng::Image& mark = kit::picture(view, "ItemMark" + std::to_string(j), kit::pinned({0.5f, 1}, {100, 100}, at + glm::vec2{0, 4}),
+                                    kit::gold, art::roundedPanel());
+    m.itemMarks.emplace_back(&mark.gameObject());
     kit::picture(view, "ItemSlot" + std::to_string(j), kit::pinned({0.5f, 1}, {92, 92}, at), slot, art::roundedPanel());
     eng::Image& picture = kit::image(view, "upgradeElement" + std::to_string(j),
                                      kit::pinned({0.5f, 1}, {76, 76}, at - glm::vec2{0, 8}), kit::white,
@@ -59,10 +58,11 @@ void buildLevelBarAndPrice(MenuStage& stage, eng::GameObject& view) {
   fill.fillMethod = eng::Image::FillMethod::horizontal;
   fill.setFillAmount(0.4f);
   m.upgradeFill = fill;
-  m.upgradeName = kit::label(view, "upgradeName", kit::centred({460, 40}, {0, 12}), "", 30);
+  m.upgradeName = kit::label(view, "upgradeName", kit::centred({460, 36}, {0, 18}), "", 30);
   m.upgradeName->bold = true;
-  kit::picture(view, "CostCoin", kit::centred({36, 36}, {-150, -30}), kit::gold, art::coin());
-  m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({370, 40}, {60, -30}), "", 26, kit::gold, eng::Text::Align::left);
+  m.effectLine = kit::label(view, "effectLine", kit::centred({460, 28}, {0, -14}), "", 22, kit::muted);
+  m.costCoin = kit::picture(view, "CostCoin", kit::centred({36, 36}, {-150, -52}), kit::gold, art::coin()).gameObject();
+  m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({370, 36}, {60, -52}), "", 26, kit::gold, eng::Text::Align::left);
 }
 
 // The buy panel and the equip control share the bottom; the connect
@@ -73,7 +73,7 @@ void buildControls(MenuStage& stage, eng::GameObject& view) {
   const kit::Place bottom = kit::pinned({0.5f, 0}, {240, 64}, {0, 10});
   eng::GameObject& panel = kit::group(view, "upgradeBtn", bottom);
   m.upgradeBtn = panel;
-  m.Btn_Buy = kit::button(panel, "Btn_Buy", kit::centred({240, 64}), "BUY", counter, "OnUpgradeBuyButton").gameObject();
+  m.Btn_Buy = kit::button(panel, "Btn_Buy", kit::centred({240, 64}), "Buy", counter, "OnUpgradeBuyButton").gameObject();
   eng::Button& connect = kit::button(view, "FConnectBtn", bottom, "NO SIGN-IN", counter, "CheckUpdatesForCharacter",
                                      {}, kit::quiet);
   connect.interactable = false;
@@ -108,19 +108,21 @@ eng::Image& dayTile(eng::GameObject& row, DailyBonusUIHandler& bonus, int day) {
 
 }  // namespace
 
-void stockCounter(MenuUnlockElementCheck& counter) {
-  counter.levels = sharedLevelTable();
-  counter.jacketCosts = prices(upgradePageList::jackets);
-  counter.glousesCosts = prices(upgradePageList::glouses);
-  counter.strengthCosts = prices(upgradePageList::strength);
-  counter.tatooCosts = prices(upgradePageList::tattoos);
-}
+void stockCounter(MenuUnlockElementCheck& counter) { counter.levels = sharedLevelTable(); }
 
 void buildUpgradeContents(MenuStage& stage, ForMenuAnimations& page) {
   eng::GameObject& view = *page.viewRect;
   buildItemPictures(stage, view);
   buildLevelBarAndPrice(stage, view);
   buildControls(stage, view);
+}
+
+// Over every page, so it still reads while the store swings in.
+void buildCoinsShortNote(MenuStage& stage) {
+  MenuUnlockElementCheck& counter = *stage.manager.gameObject().getComponent<MenuUnlockElementCheck>();
+  FlashNote& note = flowLook::note(stage.canvas, "CoinsShortNote", 180, "");
+  counter.coinsShortNote = note;
+  counter.coinsShortText = note.gameObject().getComponentInChildren<eng::Text>(true);
 }
 
 // Each day has its claim control over its tile; only today's shows.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "menus/menu_manager.h"
+#include "scenes/art.h"
 #include "scenes/menu_stage_parts.h"
 #include "scenes/menu_stage_shop.h"
 #include "uianim/for_menu_animations.h"
@@ -18,14 +19,21 @@ void buildUpgradeFrame(MenuStage& stage) {
                                  {"STRENGTH", "OnStrengthSelection"},
                                  {"TATTOOS", "OnTatooSelection"}};
   // The captions are sized by the tab's height: low tabs keep "STRENGTH" inside its own.
+  // The tabs come in the categories' order; a gold bar marks the open one.
   float x = -195.0f;
+  std::size_t category = 0;
   for (const auto& [caption, method] : tabs) {
-    pageButton(page, root, std::string(caption) + "Tab", kit::pinned({0.5f, 1}, {126, 46}, {x, -124}), caption, stage,
-               method, {}, kit::quiet);
+    eng::Button& tab = pageButton(page, root, std::string(caption) + "Tab", kit::pinned({0.5f, 1}, {126, 46}, {x, -124}),
+                                  caption, stage, method, {}, kit::quiet);
+    stage.manager.tabMarks[category++] =
+        kit::picture(tab.gameObject(), "OpenMark", kit::pinned({0.5f, 0}, {110, 6}, {0, 3}), kit::gold,
+                     art::roundedPanel())
+            .gameObject();
     x += 130.0f;
   }
   pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage,
              "OnUpgradePageHome");
   stage.manager.upgradePage = page;
   buildUpgradeContents(stage, page);
+  buildCoinsShortNote(stage);
 }

@@ -1,12 +1,14 @@
 #include "menus/stage/upgrade_page.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/null_safe_ui.h"
 #include "menus/menu_unlock_element_check.h"
 #include "progress/equipment.h"
 #include "progress/upgrade_catalog.h"
+#include "progress/upgrade_effect.h"
 
 using eng::ui::setActive;
 using eng::ui::setText;
@@ -15,6 +17,8 @@ void UpgradePage::openOnTattoos() {
   for (std::size_t j = 0; j < upgradeElements.size() && j < tatooUpgrades.size(); ++j)
     if (upgradeElements[j]) upgradeElements[j]->sprite = tatooUpgrades[j];
   _currentUpgradePage = upgradePageList::tattoos;
+  markTab();
+  markItem(1);
 }
 
 void UpgradePage::OnJacketSelection() { switchCategory(upgradePageList::jackets, jacketUpgrades); }
@@ -38,7 +42,17 @@ void UpgradePage::switchCategory(upgradePageList category,
     if (j < sprites.size()) picture->sprite = sprites[j];
   }
   _currentUpgradePage = category;
+  markTab();
   OnUpgradeClcik(1);
+}
+
+void UpgradePage::markTab() {
+  for (upgradePageList c : upgradeCategories)
+    setActive(tabMarks[static_cast<std::size_t>(c)], c == _currentUpgradePage);
+}
+
+void UpgradePage::markItem(int number) {
+  for (std::size_t j = 0; j < itemMarks.size(); ++j) setActive(itemMarks[j], static_cast<int>(j) == number);
 }
 
 void UpgradePage::OnUpgradeClcik(int number) {
@@ -50,6 +64,7 @@ void UpgradePage::OnUpgradeClcik(int number) {
 void UpgradePage::OnUpgradeClcik() { chooseItem(1); }
 
 void UpgradePage::chooseItem(int number) {
+  markItem(number);
   SetUpgrades(number);
   if (!_menuUnlock) return;
   _menuUnlock->selectedItem = number;
@@ -58,26 +73,30 @@ void UpgradePage::chooseItem(int number) {
 
 // Glove 3 would need a sign-in, which this game does not have: the line says
 // so instead of a price.
+// The price comes from the catalogue, as the counter's buy reads it.
 void UpgradePage::SetUpgrades(int number) {
-  if (upgradeName && number >= 0 && number < itemsPerCategory)
-    upgradeName->text = upgradeList(_currentUpgradePage)[static_cast<std::size_t>(number)].name;
+  const UpgradeItem* item = upgradeItem(_currentUpgradePage, number);
+  if (item) {
+    setText(upgradeName, item->name);
+    setText(effectLine, upgradeEffect(_currentUpgradePage, number));
+  }
   const bool signInGlove = _currentUpgradePage == upgradePageList::glouses && number == equipment::signInGlove;
   const bool locked = signInGlove && !equipment::owns(upgradePageList::glouses, number);
   setActive(FConnectBtn, locked);
   setActive(Btn_Buy, !locked);
-  if (!upgradeCost) return;
-  if (signInGlove) {
-    upgradeCost->text = locked ? noSignInText : "";
-    return;
-  }
-  const std::vector<int>* costs = _menuUnlock ? &_menuUnlock->costsOf(_currentUpgradePage) : nullptr;
-  if (costs && number >= 0 && number < static_cast<int>(costs->size()))
-    upgradeCost->text = std::to_string((*costs)[static_cast<std::size_t>(number)]);
+  if (signInGlove) showPrice(locked ? noSignInText : "", false);
+  else if (item) showPrice(std::to_string(item->price), true);
+}
+
+// The coin stands only before a number: an owned item shows none.
+void UpgradePage::showPrice(std::string text, bool coin) {
+  setText(upgradeCost, std::move(text));
+  setActive(costCoin, coin);
 }
 
 void UpgradePage::showOwnedView(bool equipped) {
   setActive(upgradeBtn, false);
-  setText(upgradeCost, "");
+  showPrice("", false);
   setActive(equipBtn, true);
   setText(equipText, equipped ? "Equipped" : "Equip");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -14,8 +16,9 @@ class MenuStagePages;
 class MenuUnlockElementCheck;
 
 // The menu stage's upgrade page: one category of equipment at a time, five
-// item pictures, the chosen item's level bar and price, and the controls to
-// buy, connect or equip it. Part of the stage controller (`MenuManager`
+// item pictures, the chosen item's level bar, name, what it does in a fight
+// and price, and the controls to buy, connect or equip it. The open tab and
+// the chosen item are marked. Part of the stage controller (`MenuManager`
 // derives from it); the equipment counter does the buying and equipping.
 class UpgradePage {
  public:
@@ -29,6 +32,10 @@ class UpgradePage {
   eng::Ref<MenuUnlockElementCheck> _menuUnlock;
   eng::Ref<eng::Text> upgradeCost;
   eng::Ref<eng::Text> upgradeName;  // the chosen item's name
+  eng::Ref<eng::Text> effectLine;   // what the chosen item does in a fight
+  eng::Ref<eng::GameObject> costCoin;  // the coin before a price, shown with one
+  std::array<eng::Ref<eng::GameObject>, upgradeCategoryCount> tabMarks;  // by category
+  std::vector<eng::Ref<eng::GameObject>> itemMarks;                      // by item
   eng::Ref<eng::Text> equipText;
   eng::Ref<eng::GameObject> upgradeBtn;  // the buy panel
   eng::Ref<eng::GameObject> equipBtn;
@@ -56,6 +63,9 @@ class UpgradePage {
 
  private:
   void chooseItem(int number);
+  void markTab();
+  void markItem(int number);
+  void showPrice(std::string text, bool coin);
   void switchCategory(upgradePageList category, const std::vector<std::shared_ptr<const eng::Sprite>>& sprites);
   void showOwnedView(bool equipped);
 };

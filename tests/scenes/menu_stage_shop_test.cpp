@@ -83,6 +83,36 @@ TEST_F(Shop, OneCoinShortOpensTheStoreWhoseBackButtonReturns) {
   EXPECT_TRUE(shown("upgradePage"));
 }
 
+// The control under the item reads what a press will do.
+TEST_F(Shop, TheControlReadsBuyEquipOrEquipped) {
+  auto state = [] {
+    const eng::GameObject* buy = eng::activeScene().find("Btn_Buy", true);
+    return shown("Btn_Buy") && shown("upgradeBtn") ? buy->getComponentInChildren<eng::Text>(true)->text
+                                                   : text("equipText");
+  };
+  enter(20000);
+  toUpgrades();
+  EXPECT_EQ(state(), "Buy");
+  EXPECT_TRUE(shown("CostCoin"));
+  press("OnUpgradeBuyButton");
+  EXPECT_EQ(state(), "Equipped");
+  EXPECT_FALSE(shown("CostCoin"));
+  press("OnUpgradeSlection", 2);
+  press("OnUpgradeBuyButton");
+  press("OnUpgradeSlection", 1);
+  EXPECT_EQ(state(), "Equip");
+}
+
+TEST_F(Shop, ShortOfCoinsTheNoteStillReadsOverTheStore) {
+  enter(299);
+  toUpgrades();
+  press("OnUpgradeBuyButton");
+  EXPECT_EQ(MenuManager::_instance->_currentPage, Pages::Store);
+  EXPECT_TRUE(shown("CoinsShortNote"));
+  EXPECT_EQ(eng::activeScene().find("CoinsShortNote", true)->getComponentInChildren<eng::Text>(true)->text,
+            "Need 1 more coins");
+}
+
 TEST_F(Shop, TheSignInGloveSaysSoAndCannotBeBought) {
   enter(100000);
   toUpgrades();
