@@ -117,10 +117,10 @@ void buildUpgradeContents(MenuStage& stage, ForMenuAnimations& page) {
   buildControls(stage, view);
 }
 
-// Over every page, so it still reads while the store swings in.
+// Over every page along the top, so it still reads while the store swings in.
 void buildCoinsShortNote(MenuStage& stage) {
   MenuUnlockElementCheck& counter = *stage.manager.gameObject().getComponent<MenuUnlockElementCheck>();
-  FlashNote& note = flowLook::note(stage.canvas, "CoinsShortNote", 180, "");
+  FlashNote& note = flowLook::note(stage.canvas, "CoinsShortNote", 300, "");
   counter.coinsShortNote = note;
   counter.coinsShortText = note.gameObject().getComponentInChildren<eng::Text>(true);
 }
