@@ -4,10 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/look/ground_dust.h"
 #include "engine/look/mesh_bend.h"
 #include "engine/look/mesh_filter.h"
 #include "engine/look/mesh_renderer.h"
 #include "scenes/arena_body.h"
+#include "scenes/art.h"
 
 namespace rig {
 
@@ -112,6 +116,41 @@ std::vector<body::Ring> garment(const std::string& name, float girth) {
   return rings;
 }
 
+// A low cloud of dust: soft cards standing across each other over one on
+// the floor, seen from both sides, so it reads as a puff from any angle.
+std::shared_ptr<const eng::Mesh> dustCloud() {
+  static const auto made = [] {
+    const auto card = eng::primitiveMesh(eng::Primitive::quad);
+    std::vector<std::pair<std::shared_ptr<const eng::Mesh>, glm::mat4>> parts;
+    auto both = [&](const glm::mat4& m) {
+      parts.emplace_back(card, m);
+      parts.emplace_back(card, glm::rotate(m, glm::radians(180.0f), {0.0f, 1.0f, 0.0f}));
+    };
+    for (int i = 0; i < 4; ++i) {
+      const glm::mat4 turned = glm::rotate(glm::mat4{1.0f}, glm::radians(45.0f * static_cast<float>(i)), {0.0f, 1.0f, 0.0f});
+      both(glm::scale(glm::translate(turned, {0.0f, 0.24f, 0.0f}), {1.7f, 0.6f, 1.0f}));
+    }
+    both(glm::scale(glm::rotate(glm::translate(glm::mat4{1.0f}, {0.0f, 0.03f, 0.0f}), glm::radians(90.0f),
+                                {1.0f, 0.0f, 0.0f}),
+                    {1.9f, 1.9f, 1.0f}));
+    return eng::combineMeshes("Dust", parts);
+  }();
+  return made;
+}
+
+// The dust a knocked-down body raises from the floor, hidden till it lands.
+void dust(eng::GameObject& model, eng::GameObject& hipsJoint, eng::GameObject& headJoint) {
+  auto look = material("Dust", {0.9f, 0.85f, 0.76f, 0.0f});
+  look->shader = "Transparent/Diffuse";
+  look->mainTexture = art::softGlow();
+  eng::GameObject& cloud = mesh(model, "Dust", dustCloud(), {0.0f, 0.0f, 0.0f}, look);
+  cloud.setActive(false);
+  auto& puff = model.addComponent<eng::GroundDust>();
+  puff.hips = &hipsJoint;
+  puff.head = &headJoint;
+  puff.cloud = &cloud;
+}
+
 }  // namespace
 
 std::shared_ptr<eng::Material> material(const std::string& name, glm::vec4 color) {
@@ -190,6 +229,7 @@ Parts build(eng::GameObject& parent, const Build& look, float rootHeight) {
   arm(torsoJoint, false, look, thick, parts, bends);
   leg(hipsJoint, true, look, thick, parts, bends);
   leg(hipsJoint, false, look, thick, parts, bends);
+  dust(model, hipsJoint, headJoint);
   for (auto [part, toward] : bends) part->addComponent<eng::MeshBend>().bind(*toward);
   return parts;
 }

@@ -1,0 +1,53 @@
+#include "engine/look/ground_dust.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/look/mesh_renderer.h"
+
+namespace eng {
+
+namespace {
+constexpr float kOpacity = 0.9f;
+constexpr float kRise = 0.1f;  // metres the cloud drifts up as it fades
+}  // namespace
+
+void GroundDust::lateUpdate() {
+  if (!hips || !cloud) return;
+  const float height = hips->transform().position().y - transform().position().y;
+  if (height > lowAt) {
+    standing_ = true;
+  } else if (standing_) {
+    standing_ = false;
+    raise();
+  }
+  if (age_ >= 0.0f) spread();
+}
+
+void GroundDust::raise() {
+  // Hips and back land first; the cloud rises a little way up the body from the hips.
+  glm::vec3 at = hips->transform().position();
+  if (head) at += (head->transform().position() - at) * 0.35f;
+  at.y = transform().position().y;
+  cloud->transform().setPosition(at);
+  cloud->setActive(true);
+  age_ = 0.0f;
+}
+
+void GroundDust::spread() {
+  age_ += time().deltaTime();
+  const float t = age_ / lifetime;
+  if (t >= 1.0f) {
+    cloud->setActive(false);
+    age_ = -1.0f;
+    return;
+  }
+  // Thrown out fast, then drifting; thick at first, thinning ever faster.
+  const float left = 1.0f - t;
+  cloud->transform().setLocalScale(glm::vec3{0.7f + 0.9f * (1.0f - left * left)});
+  glm::vec3 at = cloud->transform().position();
+  at.y = transform().position().y + kRise * t;
+  cloud->transform().setPosition(at);
+  if (auto* look = cloud->getComponent<MeshRenderer>()) look->material().color.a = kOpacity * (1.0f - t * t);
+}
+
+}  // namespace eng

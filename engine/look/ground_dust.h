@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace eng {
+
+// A puff of dust from the floor where a body comes down on it: the moment
+// its `hips`, having stood higher, drop within `lowAt` of this object (the
+// body's origin, on the floor between its feet). The `cloud`, hidden till
+// then, rises under the middle of hips and `head`, spreads and fades over
+// `lifetime` seconds of game time. It changes nothing but the picture.
+class GroundDust : public Behaviour<GroundDust> {
+ public:
+  Ref<GameObject> hips;
+  Ref<GameObject> head;
+  Ref<GameObject> cloud;
+  float lowAt = 0.35f;
+  float lifetime = 1.0f;
+
+  void lateUpdate() override;
+
+ private:
+  void raise();
+  void spread();
+
+  bool standing_ = false;
+  float age_ = -1.0f;  // seconds since the body landed; negative while no puff shows
+};
+
+}  // namespace eng
