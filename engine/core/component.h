@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ class Component : public Object {
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual const Method* findMethod(std::string_view name) const = 0;
   virtual std::uint8_t hooks() const = 0;
+  // Asks the memory for the whole component ahead of its turn in a loop
+  // over a crowd (their components lie scattered over the heap).
+  virtual void prefetch() const = 0;
   // Brings up to date what it leaves until it is seen, before the scene is
   // read from outside the frame (a state dump).
   virtual void settle() {}
@@ -113,6 +117,9 @@ class Behaviour : public Base {
     if constexpr (!std::is_same_v<decltype(&D::update), void (Component::*)()>) h |= Component::hookUpdate;
     if constexpr (!std::is_same_v<decltype(&D::lateUpdate), void (Component::*)()>) h |= Component::hookLateUpdate;
     return h;
+  }
+  void prefetch() const override {
+    for (std::size_t at = 0; at < sizeof(D); at += 64) __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
   }
 
  protected:

@@ -21,7 +21,8 @@ namespace eng {
 
 namespace {
 Engine* running = nullptr;
-}
+constexpr std::size_t kAhead = 16;  // components asked for ahead of their update
+}  // namespace
 
 Engine::Engine(EngineConfig config)
     : input_(std::make_unique<Input>(config.screenWidth, config.screenHeight)),
@@ -109,6 +110,14 @@ void Engine::runUpdates(std::uint8_t hook) {
   std::vector<Component*>& list = hook == Component::hookUpdate ? updaters_ : lateUpdaters_;
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // A crowd's components and objects lie scattered over the heap: each is
+    // asked for a few turns before its update, its object once it is known.
+    if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+    if (i + kAhead / 2 < count) {
+      const Component& next = *list[i + kAhead / 2];
+      next.prefetch();
+      next.owner_->prefetch();
+    }
     Component* c = list[i];
     if (c->dying_ || !c->started_ || !c->isActiveAndEnabled()) continue;
     if (hook == Component::hookUpdate) {

@@ -94,6 +94,13 @@ class GameObject : public Object {
     return nullptr;
   }
 
+  // Asks the memory for this object's fields (flags, parent, transform)
+  // ahead of a loop over many objects that lie scattered over the heap.
+  void prefetch() const {
+    for (std::size_t at = 0; at < sizeof(GameObject); at += 64)
+      __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
+  }
+
   // Copies this hierarchy (objects and components) into `scene` at a world
   // pose; references inside the copy point into the copy.
   GameObject& cloneInto(Scene& scene, GameObject* parent, glm::vec3 position, glm::quat rotation) const;

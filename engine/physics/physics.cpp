@@ -18,6 +18,8 @@ namespace {
 // Past this many newcomers a full sort beats sliding each one into place.
 constexpr std::size_t insertionSortLimit = 32;
 constexpr float nowhere = std::numeric_limits<float>::infinity();
+// Colliders asked for ahead of their turn in a walk over all of them.
+constexpr std::size_t kAhead = 8;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void Physics::add(Collider& collider) {
     slots_.emplace_back();
   }
   slots_[slot].collider = &collider;
+  slots_[slot].owner = &collider.gameObject();
   slots_[slot].order = nextOrder_++;
   collider.physics_ = this;
   collider.slot_ = slot;
@@ -46,6 +49,7 @@ void Physics::add(Collider& collider) {
 
 void Physics::remove(Collider& collider) {
   slots_[collider.slot_].collider = nullptr;
+  slots_[collider.slot_].owner = nullptr;
   retiredSlots_.push_back(collider.slot_);
   collider.physics_ = nullptr;
   slotsLeft_ = true;
@@ -87,7 +91,10 @@ void Physics::refreshProxies() {
     std::erase_if(proxies_, [&](const Proxy& p) { return slots_[p.slot].collider == nullptr; });
     slotsLeft_ = false;
   }
-  for (Proxy& p : proxies_) {
+  const std::size_t count = proxies_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) prefetch(slots_[proxies_[i + kAhead].slot]);
+    Proxy& p = proxies_[i];
     Slot& s = slots_[p.slot];
     s.shape = s.collider->worldShape();
     p.box = s.shape.bounds();
@@ -155,6 +162,12 @@ void Physics::deliver(const Side& trigger, const Side& other) {
   }
 }
 
+void Physics::prefetch(const Slot& slot) const {
+  __builtin_prefetch(slot.collider);
+  __builtin_prefetch(reinterpret_cast<const char*>(slot.collider) + 64);
+  slot.owner->prefetch();
+}
+
 std::optional<RaycastHit> Physics::linecast(glm::vec3 from, glm::vec3 to, bool hitTriggers) const {
   return raycast(from, to - from, glm::length(to - from), hitTriggers);
 }
@@ -166,7 +179,10 @@ std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction
   const glm::vec3 dir = direction / length;
   std::optional<RaycastHit> best;
   std::uint64_t bestOrder = 0;
-  for (const Slot& s : slots_) {
+  const std::size_t count = slots_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count && slots_[i + kAhead].collider) prefetch(slots_[i + kAhead]);
+    const Slot& s = slots_[i];
     if (!s.collider || (s.collider->isTrigger && !hitTriggers)) continue;
     const std::optional<float> t = rayEntry(s.collider->worldShape(), origin, dir, best ? best->distance : maxDistance);
     if (!t || (best && (*t > best->distance || (*t == best->distance && s.order > bestOrder)))) continue;

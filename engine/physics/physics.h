@@ -59,7 +59,8 @@ class Physics {
 
   struct Slot {
     Collider* collider = nullptr;  // null while the slot is free
-    std::uint64_t order = 0;       // when the collider joined
+    const GameObject* owner = nullptr;
+    std::uint64_t order = 0;  // when the collider joined
     WorldShape shape;
   };
   struct Proxy {
@@ -89,6 +90,8 @@ class Physics {
   void findContacts();
   void deliver(const Side& trigger, const Side& other);
   bool live(const Side& side) const;
+  // Asks for a slot's collider and object a few turns before they are read.
+  void prefetch(const Slot& slot) const;
 
   std::vector<Slot> slots_;
   // Slots left during or after the last contact search; they are reused
