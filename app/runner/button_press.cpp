@@ -1,5 +1,6 @@
 #include "app/runner/button_press.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -8,7 +9,10 @@
 #include "engine/core/parse_number.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 
 namespace {
 
@@ -56,6 +60,23 @@ std::string joined(const std::vector<eng::Button*>& buttons) {
   return text;
 }
 
+std::string pixels(float v) { return std::to_string(std::lround(v)); }
+
+// Why a tap on a pressable button would not reach it now.
+std::string unreached(eng::Engine& engine, const eng::Button& b, const std::string& what) {
+  const eng::GameObject& object = b.gameObject();
+  if (engine.events().reach(b) == eng::EventSystem::Reach::offScreen) {
+    std::string where = "flat";
+    if (const auto r = eng::screenRectOf(object); r && r->z > 0.0f && r->w > 0.0f)
+      where = "at [" + pixels(r->x) + ", " + pixels(r->y) + ", " + pixels(r->z) + ", " + pixels(r->w) + "]";
+    return what + ": " + object.path() + " is not on the screen, " + where + " (screen " +
+           std::to_string(engine.input().screenWidth()) + "x" + std::to_string(engine.input().screenHeight()) + ")";
+  }
+  const eng::Graphic* over = engine.events().raycast(eng::screenPointOf(object));
+  return what + ": " + object.path() + " is covered" +
+         (over ? " by " + over->gameObject().path() : std::string(" (nothing to tap at its centre)"));
+}
+
 }  // namespace
 
 eng::Button& pressableButton(eng::Engine& engine, const std::string& method, const std::string& argument) {
@@ -68,11 +89,28 @@ eng::Button& pressableButton(eng::Engine& engine, const std::string& method, con
     calling.push_back(b);
     if (b->isActiveAndEnabled() && b->interactable && passes(b->onClickArgument(), argument)) pressable.push_back(b);
   }
-  if (pressable.size() == 1) return *pressable.front();
+  if (pressable.size() == 1) {
+    eng::Button& b = *pressable.front();
+    if (engine.events().reach(b) == eng::EventSystem::Reach::clicks) return b;
+    throw TapRefused(unreached(engine, b, "press"), true);
+  }
   if (pressable.size() > 1)
-    throw std::runtime_error("press: " + std::to_string(pressable.size()) + " active, interactable buttons call " +
-                             called(method, argument) + ": " + joined(pressable));
-  throw std::runtime_error("press: no active, interactable button calls " + called(method, argument) +
-                           (calling.empty() ? " (no button calls " + method + ")"
-                                            : " (buttons that call " + method + ": " + joined(calling) + ")"));
+    throw TapRefused("press: " + std::to_string(pressable.size()) + " active, interactable buttons call " +
+                         called(method, argument) + ": " + joined(pressable),
+                     false);
+  throw TapRefused("press: no active, interactable button calls " + called(method, argument) +
+                       (calling.empty() ? " (no button calls " + method + ")"
+                                        : " (buttons that call " + method + ": " + joined(calling) + ")"),
+                   false);
+}
+
+void requireTappable(eng::Engine& engine, const eng::GameObject& object) {
+  const eng::Button* b = object.getComponentInParent<eng::Button>();
+  using Reach = eng::EventSystem::Reach;
+  const Reach reach = b ? engine.events().reach(*b) : Reach::unpressable;
+  if (reach == Reach::offScreen || reach == Reach::covered) throw TapRefused(unreached(engine, *b, "click"), true);
+  const glm::vec2 at = eng::screenPointOf(object);
+  const glm::vec2 screen(engine.input().screenWidth(), engine.input().screenHeight());
+  if (at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y)
+    throw TapRefused("click: " + object.path() + " has its centre off the screen", true);
 }

@@ -39,6 +39,9 @@ const char* const firstScene = "Boot";
 // Long enough to outlast another program's brief hold on the store, short
 // enough that closing the game on a full disk does not feel stuck.
 constexpr std::chrono::seconds exitPatience{15};
+// How long a `press` or `click` waits for its button to come on screen, as
+// the menus' longest entrance takes.
+constexpr std::chrono::seconds tapPatience{5};
 
 // Commands that reach the game through input are recorded as that input; a
 // state dump changes nothing. Every other command is recorded as written.
@@ -318,12 +321,17 @@ void GameSession::runDueCommands() {
   stepSwipes();
   const std::vector<ScriptCommand>& commands = script_.commands();
   while (nextCommand_ < commands.size() && due(commands[nextCommand_].time)) {
-    const ScriptCommand& c = commands[nextCommand_++];
+    const ScriptCommand& c = commands[nextCommand_];
     try {
       execute(c);
+    } catch (const TapRefused& e) {
+      // A button still coming in: the script waits for it, as a player would.
+      if (e.mayLand && !due(c.time + tapPatience.count())) return;
+      throw std::runtime_error(script_.where(c) + ": " + e.what() + (e.mayLand ? ", still after waiting " + std::to_string(tapPatience.count()) + " s" : ""));
     } catch (const std::exception& e) {
       throw std::runtime_error(script_.where(c) + ": " + e.what());
     }
+    ++nextCommand_;
   }
 }
 
@@ -340,8 +348,14 @@ void GameSession::stepSwipes() {
   std::erase_if(swipes_, [this](const Swipe& s) { return due(s.start + s.seconds); });
 }
 
+// Recorded once it has been carried out: a press that waits for its button
+// is recorded at the frame it landed in.
 void GameSession::execute(const ScriptCommand& c) {
+  carryOut(c);
   if (recorder_ && !recordedAsInput(c.kind)) recorder_->command(c.text);
+}
+
+void GameSession::carryOut(const ScriptCommand& c) {
   eng::Input& input = engine_->input();
   switch (c.kind) {
     case ScriptCommand::Kind::tap: tap(c.at); break;
@@ -353,6 +367,7 @@ void GameSession::execute(const ScriptCommand& c) {
     case ScriptCommand::Kind::click: {
       const eng::GameObject* target = eng::findObject(c.name);
       if (!target) throw std::runtime_error("click: no active object named " + eng::quoted(c.name));
+      requireTappable(*engine_, *target);
       tap(eng::screenPointOf(*target));
       break;
     }

@@ -96,6 +96,7 @@ class GameSession {
   bool raceRunOver() const;
   void runDueCommands();
   void execute(const ScriptCommand& command);
+  void carryOut(const ScriptCommand& command);
   void swipe(const ScriptCommand& command);
   void stepSwipes();
   void tap(glm::vec2 at);

@@ -76,11 +76,14 @@ DrawOrder drawOrderOf(const Graphic& graphic, const Canvas& canvas) {
   return order;
 }
 
+bool pressable(const Button& button) { return button.interactable && button.isActiveAndEnabled(); }
+
 // The button a press on `hit` is for: on its object or the nearest ancestor
-// with one, if it can be pressed.
+// with one, if it can be pressed. One still sliding in from off screen, or
+// squashed flat, cannot.
 Button* pressableButton(const Graphic& hit) {
   Button* button = hit.gameObject().getComponentInParent<Button>();
-  return button && button->interactable && button->isActiveAndEnabled() ? button : nullptr;
+  return button && pressable(*button) && onScreen(button->gameObject()) ? button : nullptr;
 }
 
 }  // namespace
@@ -157,6 +160,13 @@ Graphic* EventSystem::raycast(glm::vec2 pixel) const {
   return best;
 }
 
+EventSystem::Reach EventSystem::reach(const Button& button) const {
+  if (!pressable(button)) return Reach::unpressable;
+  if (!onScreen(button.gameObject())) return Reach::offScreen;
+  const Graphic* hit = raycast(screenPointOf(button.gameObject()));
+  return hit && pressableButton(*hit) == &button ? Reach::clicks : Reach::covered;
+}
+
 void EventSystem::addGraphic(Graphic& graphic) { graphics_.emplace_back(graphic); }
 
 void EventSystem::removeGraphic(Graphic& graphic) {
@@ -195,6 +205,16 @@ std::optional<glm::vec4> screenRectOf(const GameObject& object) {
   }
   const float scale = canvas->scaleFactor();
   return glm::vec4(low * scale, (high - low) * scale);
+}
+
+bool onScreen(const GameObject& object) {
+  const std::optional<glm::vec4> r = screenRectOf(object);
+  if (!r) return true;
+  // A pixel of slack for rounding at the screen's edges.
+  constexpr float slack = 1.0f;
+  const glm::vec2 screen(input().screenWidth(), input().screenHeight());
+  return r->z > 0.0f && r->w > 0.0f && r->x >= -slack && r->y >= -slack && r->x + r->z <= screen.x + slack &&
+         r->y + r->w <= screen.y + slack;
 }
 
 }  // namespace eng

@@ -34,6 +34,12 @@ class EventSystem {
 
   // The top-most raycast graphic at a pixel position, or nullptr.
   Graphic* raycast(glm::vec2 pixel) const;
+  // How a tap at the centre of a button would fare now. A button takes
+  // touches only while it is active, enabled and interactable and lies whole
+  // on the screen; a tap then clicks it unless something drawn over it takes
+  // the touch.
+  enum class Reach { clicks, unpressable, offScreen, covered };
+  Reach reach(const Button& button) const;
 
   // Graphics and canvases join while active and enabled.
   void addGraphic(Graphic& graphic);
@@ -68,5 +74,8 @@ glm::vec2 screenPointOf(const GameObject& object);
 // (rotated or scaled elements included); empty for an object that is not a
 // UI element on a canvas.
 std::optional<glm::vec4> screenRectOf(const GameObject& object);
+// True when a UI object's rectangle, as drawn, has an area and lies whole
+// within the screen; true for an object that is not a UI element.
+bool onScreen(const GameObject& object);
 
 }  // namespace eng

@@ -42,18 +42,33 @@ class Recorder : public eng::Behaviour<Recorder> {
     for (const eng::Touch& t : eng::input().touches()) touches.push_back(t);
   }
   std::vector<int> cards;
+  std::vector<double> cardTimes;
 
   void Pressed() {
     ++presses;
     gameObject().getComponent<eng::AudioSource>()->playOneShot(eng::audio().clip("Click"));
   }
-  void Card(int n) { cards.push_back(n); }
+  void Card(int n) {
+    cards.push_back(n);
+    cardTimes.push_back(eng::time().exactNow());
+  }
   void Leave() { eng::quitApplication(); }
   void describe(nlohmann::json& out) const override { out["presses"] = presses; }
   static void bindMethods(eng::Methods<Recorder>& m) {
     m.add("Pressed", &Recorder::Pressed);
     m.add("Card", &Recorder::Card);
     m.add("Leave", &Recorder::Leave);
+  }
+};
+
+// Brings its UI element onto the screen at a given game time, as an
+// entrance would.
+class Arrival : public eng::Behaviour<Arrival> {
+ public:
+  double at = 0.0;
+  glm::vec2 place{0.0f};
+  void update() override {
+    if (eng::time().exactNow() >= at) gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition(place);
   }
 };
 
@@ -76,13 +91,28 @@ void setUpTestScenes(eng::Engine& engine) {
     leave.addComponent<eng::Button>().bindClick(recorder, "Leave");
     canvas.createChild("Hidden").setActive(false);
     // Cards 0 and 1 can be pressed; card 2 is hidden, card 3 greyed out, and
-    // two buttons pass 4.
-    for (int n : {0, 1, 2, 3, 4, 4}) {
+    // two buttons pass 4. Card 5 lies above the screen, card 6 under a
+    // sticker, and card 7 comes onto the screen at 0.5 s.
+    float x = -560.0f;
+    for (int n : {0, 1, 2, 3, 4, 4, 5, 6, 7}) {
       eng::GameObject& card = canvas.createChild("Card" + std::to_string(n));
-      card.addComponent<eng::RectTransform>();
+      const glm::vec2 place(x += 120.0f, -250.0f);
+      card.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100},
+                                                   n == 5 || n == 7 ? glm::vec2(x, 1000.0f) : place);
       card.addComponent<eng::Button>().bindClick(recorder, "Card", n);
+      card.addComponent<eng::Image>();
       if (n == 2) card.setActive(false);
       if (n == 3) card.getComponent<eng::Button>()->interactable = false;
+      if (n == 7) {
+        Arrival& arrival = card.addComponent<Arrival>();
+        arrival.at = 0.5;
+        arrival.place = place;
+      }
+      if (n == 6) {
+        eng::GameObject& sticker = canvas.createChild("Sticker");
+        sticker.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, place);
+        sticker.addComponent<eng::Image>();
+      }
     }
   });
   engine.scenes().registerScene("Loading", [](eng::Scene& scene) { scene.createObject("Spinner"); });
@@ -185,6 +215,7 @@ TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
   const struct {
     const char* script;
     const char* message;
+    double seconds = 0.5;
   } cases[] = {
       {"0 press Card 2\n", "run.txt:1: press: no active, interactable button calls Card 2 (buttons that call Card: "},
       {"0 press Card 2\n", "Canvas/Card2 (argument 2) inactive"},
@@ -194,10 +225,28 @@ TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
       {"0 press Pressed 1\n", "no active, interactable button calls Pressed 1"},
       {"0 press Fly\n", "no active, interactable button calls Fly (no button calls Fly)"},
       {"0 press Card 4\n", "press: 2 active, interactable buttons call Card 4: Canvas/Card4 (argument 4), Canvas/Card4"},
+      // A tap would not reach these: the press waits for them, then gives up.
+      {"0 press Card 5\n", "run.txt:1: press: Canvas/Card5 is not on the screen, at [870, 1310, 100, 100] (screen 1280x720), still after waiting 5 s", 6.0},
+      {"0 press Card 6\n", "run.txt:1: press: Canvas/Card6 is covered by Canvas/Sticker, still after waiting 5 s", 6.0},
+      {"0 click Card6\n", "run.txt:1: click: Canvas/Card6 is covered by Canvas/Sticker", 6.0},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(expectScriptStops(c.script, 0.5, c.message).empty()) << c.script;
+    EXPECT_TRUE(expectScriptStops(c.script, c.seconds, c.message).empty()) << c.script;
   }
+}
+
+// An entrance under way: the press waits until its button has come onto the
+// screen, then clicks it, and the lines after it wait their turn.
+TEST(GameSession, APressWaitsForItsButtonToComeOnScreen) {
+  TempFile script("0 press Card 7\n0.1 press Card 0\n");
+  RunOptions o = testOptions();
+  o.script = script.path();
+  o.seconds = 1.0;
+  GameSession session(o, nullptr, setUpTestScenes);
+  runToEnd(session, o.dt);
+  EXPECT_EQ(recorderOf(session).cards, (std::vector<int>{7, 0}));
+  ASSERT_EQ(recorderOf(session).cardTimes.size(), 2u);
+  EXPECT_GE(recorderOf(session).cardTimes[0], 0.5);
 }
 
 TEST(GameSession, TheGameQuittingEndsTheRunAfterThatFrame) {

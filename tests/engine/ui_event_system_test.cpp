@@ -230,4 +230,35 @@ TEST_F(EventSystemTest, ScreenRectIsTheBoxAsDrawnInPixels) {
   EXPECT_FALSE(eng::screenRectOf(counterObject));
 }
 
+// A button takes a tap only while it lies whole on the screen: one still
+// sliding in from an edge, or squashed flat, lets the tap through.
+TEST_F(EventSystemTest, AButtonTakesTouchesOnlyWhileWholeOnTheScreen) {
+  const struct {
+    const char* name;
+    glm::vec2 corner;
+    float scaleX;
+    eng::EventSystem::Reach reach;
+  } cases[] = {
+      {"inside", {100, 100}, 1.0f, eng::EventSystem::Reach::clicks},
+      {"at the corner", {0, 0}, 1.0f, eng::EventSystem::Reach::clicks},
+      {"half below the screen", {100, -25}, 1.0f, eng::EventSystem::Reach::offScreen},
+      {"past the right edge", {1200, 100}, 1.0f, eng::EventSystem::Reach::offScreen},
+      {"flat", {100, 100}, 0.0f, eng::EventSystem::Reach::offScreen},
+  };
+  for (const auto& c : cases) {
+    clicks = 0;
+    eng::Button& b = button(canvas, c.name, c.corner);
+    b.transform().setLocalScale({c.scaleX, 1.0f, 1.0f});
+    EXPECT_EQ(events().reach(b), c.reach) << c.name;
+    tap(c.corner + glm::vec2(10.0f, 30.0f));
+    EXPECT_EQ(clicks, c.reach == eng::EventSystem::Reach::clicks ? 1 : 0) << c.name;
+    b.gameObject().setActive(false);
+  }
+  eng::Button& under = button(canvas, "Under", {300, 300});
+  image(canvas, "Sticker", {340, 315}, {20, 20});
+  EXPECT_EQ(events().reach(under), eng::EventSystem::Reach::covered);
+  under.interactable = false;
+  EXPECT_EQ(events().reach(under), eng::EventSystem::Reach::unpressable);
+}
+
 }  // namespace
