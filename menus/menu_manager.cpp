@@ -9,12 +9,14 @@
 #include "audio/audio_manager.h"
 #include "audio/sound_switch.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/null_safe_ui.h"
 #include "menus/menu_unlock_element_check.h"
+#include "menus/stage/stage_intro.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
@@ -35,13 +37,6 @@ const glm::vec3 opponentMark{-3.65f, 29.879f, 18.077f};
 
 // A damaged store must never open a level that does not exist, nor hide them all.
 int openLevels() { return std::clamp(StaticVariables::unlockedLevels, 1, levelTableSize); }
-
-const char* pageName(Pages page) {
-  static const char* const names[] = {"Menu",  "Settings",      "Upgrades",  "ThemeSelection", "LevlSelection",
-                                      "Store", "levelComplete", "levelFail", "coinStore"};
-  const auto i = static_cast<std::size_t>(page);
-  return i < std::size(names) ? names[i] : "unknown";
-}
 
 }  // namespace
 
@@ -151,8 +146,9 @@ void MenuManager::start() {
     moveTosecond = true;
     startFromRequest();
     if (enemy) enemy->gameObject().setActive(false);
-  } else if (player) {
-    player->setTrigger("Jump");
+  } else {
+    introPlaying = true;
+    if (player) player->setTrigger("Jump");
   }
   showSoundState(soundSwitch::apply());
   openOnTattoos();
@@ -160,6 +156,7 @@ void MenuManager::start() {
 
 void MenuManager::placeFighterOnStand() {
   if (!player) return;
+  eng::stopTweens(player->gameObject());
   player->gameObject().setParent(nullptr);
   eng::Transform& fighter = player->gameObject().transform();
   fighter.setPosition(fighterStand);
@@ -229,6 +226,7 @@ eng::Routine MenuManager::OffRun() {
 }
 
 void MenuManager::AfterDelay() {
+  introPlaying = false;
   eng::time().setTimeScale(0.0f);
   setActive(storyUi, true);
   eng::prefs().setString(storedKeys::IntroTextShown, "true");
@@ -243,14 +241,34 @@ void MenuManager::HitParticles() {
     if (*effect) eng::instantiate(*effect, at);
 }
 
+void MenuManager::skipIntro() {
+  stageIntro::stopSteps(*this, {"After", "completeAnimRun", "AfterDelay"});
+  if (auto* flyIn = gameObject().getComponent<eng::Animator>()) flyIn->setEnabled(false);
+  placeFighterOnStand();
+  stageIntro::knockDown(enemy, opponentMark);
+  target = defaultTarget;
+  moveTosecond = true;
+  stageIntro::standBehind(transform(), target, distance);
+  StaticVariables::introShown = true;
+  increase = true;
+  eng::time().setTimeScale(1.0f);
+  if (eng::prefs().getString(storedKeys::IntroTextShown) != "true") return AfterDelay();
+  OnStoryNextClick();
+  stageIntro::landEntrances({&menuPage, &themeSelctionPage, &storePage, &settingsPage, &upgradePage, &levelSelPage});
+}
+
 // A request left by another scene (the skip pop-up sends a player short of
 // coins to the store) waits out the intro of a first visit, then opens its
 // page; without one the menu page shows.
-void MenuManager::OnStoryNextClick() { startFromRequest(); }
+void MenuManager::OnStoryNextClick() {
+  introPlaying = false;
+  startFromRequest();
+}
 
 // --- every frame ------------------------------------------------------------
 
 void MenuManager::update() {
+  if (introPlaying && eng::input().touchBegan()) skipIntro();
   setText(totalScore, std::to_string(wallet::reload()));
   if (increase && !(storyUi && storyUi->activeInHierarchy())) {
     // The speed left over from the glide must not carry the game past normal

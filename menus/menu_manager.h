@@ -90,6 +90,9 @@ class MenuManager : public eng::Behaviour<MenuManager>,
   eng::Routine OffRun();
   void AfterDelay();
   void HitParticles();
+  // A tap during the intro: the stage lands at once where the intro would
+  // leave it, the story up on a first launch, else the first page in place.
+  void skipIntro();
 
   void OnStoryNextClick();
   void OnSettingsClick();
@@ -151,4 +154,5 @@ class MenuManager : public eng::Behaviour<MenuManager>,
   bool moveTosecond = false;
   bool increase = false;
   bool creditClicked = false;
+  bool introPlaying = false;  // from a first visit's start until the story or the first page
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -85,6 +86,33 @@ void ForMenuAnimations::onEnable() {
 
 void ForMenuAnimations::start() { setTextAlpha(0.0f); }
 
+void ForMenuAnimations::update() {
+  if (entering_ && eng::input().touchBegan()) finishAsked_ = true;
+}
+
+// Late, so that the tweens the page's parts make on their first frame belong
+// to the entrance too.
+void ForMenuAnimations::lateUpdate() {
+  if (!entering_) return;
+  const double now = eng::time().exactNow();
+  if (finishAsked_) {
+    eng::finishTweensUnder(gameObject());
+    if (isInvoking("AfterVIew")) {
+      cancelInvoke("AfterVIew");
+      AfterVIew();
+    }
+    entering_ = false;
+  } else if (!settlesAt_) {
+    settlesAt_ = now + eng::tweensSettleIn(gameObject());
+  } else if (now >= *settlesAt_) {
+    entering_ = false;
+  }
+}
+
+void ForMenuAnimations::finishEntrance() {
+  if (entering_) finishAsked_ = true;
+}
+
 // Leaves the page as it was laid out, for the next activation to hide again.
 void ForMenuAnimations::onDisable() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -94,6 +122,7 @@ void ForMenuAnimations::onDisable() {
   }
   settleParts();
   setTextAlpha(0.0f);
+  entering_ = false;
 }
 
 void ForMenuAnimations::PlayAnimations(bool reverse) {
@@ -108,6 +137,10 @@ void ForMenuAnimations::PlayAnimations(bool reverse) {
     case Pages::levelFail: OnLevelFailCall(); break;
     case Pages::coinStore: reverse ? OnCoinPageReverse() : OnCoinPageCall(); break;
   }
+  // The fight's result pages play their entrance either way.
+  entering_ = !reverse || _page == Pages::levelComplete || _page == Pages::levelFail;
+  finishAsked_ = false;
+  settlesAt_.reset();
 }
 
 namespace {

@@ -48,9 +48,17 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
 
   void onEnable() override;
   void start() override;
+  void update() override;
+  void lateUpdate() override;
   void onDisable() override;
 
   void PlayAnimations(bool reverse);
+  // True from an entrance's call until its last tween has ended.
+  bool entering() const { return entering_; }
+  // The entrance under way lands at once, as soon as every part of the page
+  // has started: its tweens jump to their ends and its delayed steps run. A
+  // tap during an entrance does the same.
+  void finishEntrance();
   void OnMenuPageCall();
   void OnMenuPageReverse();
   void OnSettingsPageCall();
@@ -96,4 +104,7 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   // The title's and the bar's anchored positions as the page lays them out,
   // taken at the first activation.
   std::optional<glm::vec2> titleHome, barHome;
+  bool entering_ = false;
+  bool finishAsked_ = false;
+  std::optional<double> settlesAt_;  // game time the entrance's last tween ends
 };

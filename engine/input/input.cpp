@@ -72,6 +72,10 @@ void Input::feed(const InputEvent& e) {
 
 bool Input::keyDown(Key key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
 
+bool Input::touchBegan() const {
+  return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+
 bool Input::hasPendingEvents() const {
   return !queuedKeys_.empty() ||
          std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.pending.empty(); });

@@ -41,6 +41,8 @@ class Input {
   const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
   const std::vector<Touch>& touches() const { return touches_; }
   bool keyDown(Key key) const;
+  // True when a finger went down in this frame.
+  bool touchBegan() const;
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
   float pixelsPerCssPixel() const { return pixelsPerCss_; }

@@ -31,6 +31,10 @@ void valueTo(GameObject& object, const ValueArgs& args) { tweens().add(object, a
 
 void stopTweens(const GameObject& object) { tweens().stop(object); }
 
+void finishTweensUnder(const GameObject& root) { tweens().hurry(root); }
+
+double tweensSettleIn(const GameObject& root) { return tweens().settleTime(root); }
+
 int tweenCount(const GameObject& object) { return tweens().count(object); }
 
 }  // namespace eng

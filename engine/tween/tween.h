@@ -27,6 +27,11 @@ void valueTo(GameObject& object, const ValueArgs& args);
 
 // Ends the object's tweens where they stand.
 void stopTweens(const GameObject& object);
+// Tweens that do not loop, of the object and those under it, jump to their
+// ends at the next step (see TweenSystem::hurry).
+void finishTweensUnder(const GameObject& root);
+// Game seconds until those tweens have all ended; 0 for none.
+double tweensSettleIn(const GameObject& root);
 // The object's tweens, waiting or running.
 int tweenCount(const GameObject& object);
 

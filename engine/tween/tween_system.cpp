@@ -1,5 +1,6 @@
 #include "engine/tween/tween_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -404,6 +405,42 @@ void TweenSystem::stop(const GameObject& object) {
   mark(transforms_);
   mark(fades_);
   mark(values_);
+}
+
+namespace {
+bool isUnder(const GameObject* object, const GameObject& root) {
+  for (; object; object = object->parent())
+    if (object == &root) return true;
+  return false;
+}
+}  // namespace
+
+template <class Pools, class F>
+void TweenSystem::eachFiniteUnder(Pools& pool, const GameObject& root, F f) {
+  for (auto& tw : pool.waiting)
+    if (!tw.timing.stopped && !tw.timing.removed && tw.timing.loop == LoopType::none && isUnder(tw.target(), root))
+      f(tw.timing);
+  for (std::size_t i = 0; i < pool.live.size(); ++i) {
+    auto& run = pool.runs[i].run;
+    if (run.live == Live::running || run.live == Live::held)
+      if (run.loop == LoopType::none && isUnder(pool.live[i].target(), root)) f(run);
+  }
+}
+
+void TweenSystem::hurry(const GameObject& root) {
+  auto runOut = [this](auto& timing) { timing.startAt = std::min(timing.startAt, now_ - timing.time - 1.0); };
+  eachFiniteUnder(transforms_, root, runOut);
+  eachFiniteUnder(fades_, root, runOut);
+  eachFiniteUnder(values_, root, runOut);
+}
+
+double TweenSystem::settleTime(const GameObject& root) const {
+  double last = 0.0;
+  auto latest = [&](const auto& timing) { last = std::max(last, timing.startAt + timing.time - now_); };
+  eachFiniteUnder(transforms_, root, latest);
+  eachFiniteUnder(fades_, root, latest);
+  eachFiniteUnder(values_, root, latest);
+  return last;
 }
 
 int TweenSystem::count(const GameObject& object) const { return countOf(&object); }

@@ -56,6 +56,13 @@ class TweenSystem {
 
   // Ends every tween of the object where it stands.
   void stop(const GameObject& object);
+  // Runs out the time of every tween that does not loop, of the object and
+  // of the objects under it: at the next step each waiting one starts and
+  // each lands on its end value, in the order they were made, as if their
+  // time had passed.
+  void hurry(const GameObject& root);
+  // Game seconds until the last such tween under the object ends; 0 for none.
+  double settleTime(const GameObject& root) const;
   // Tweens waiting or running, of one object or of all (walks every array).
   int count(const GameObject& object) const;
   int count() const;
@@ -197,6 +204,10 @@ class TweenSystem {
   void removeLive(Pool<T, R>& pool, std::size_t index);
   template <class T, class R>
   void sweep(Pool<T, R>& pool);
+  // Calls f(timing) for each waiting or running tween, still to run, that
+  // does not loop, on the object or under it: timing has startAt and time.
+  template <class Pools, class F>
+  static void eachFiniteUnder(Pools& pool, const GameObject& root, F f);
   template <class T>
   static void sweepWaiting(std::vector<T>& list, std::size_t& gaps);
 

@@ -273,4 +273,30 @@ TEST_F(TweenRules, BadCallsFailAtOnceNamingTheObjectAndTheField) {
   EXPECT_EQ(eng::tweenCount(box), 0);
 }
 
+// An entrance cut short: every tween of the object and of those under it
+// that does not loop lands on its end at the next step, waiting ones too,
+// in the order they were made; a loop and other objects go on as they were.
+TEST_F(TweenRules, FinishingTweensUnderAnObjectLandsThemOnTheirEnds) {
+  GameObject& page = make("Page");
+  GameObject& part = page.createChild("Part");
+  part.addComponent<Receiver>().sink = &values;
+  GameObject& other = make("Other");
+  eng::moveTo(page, {.x = 10, .ease = EaseType::linear});
+  eng::scaleTo(part, {.x = 2, .delay = 3, .ease = EaseType::linear});
+  eng::scaleTo(part, {.x = 4, .delay = 5, .ease = EaseType::linear});
+  eng::valueTo(part, {.from = 0, .to = 7, .time = 2, .delay = 1, .onUpdate = "updateVal"});
+  eng::rotateTo(part, {.z = 90, .time = 1, .loop = LoopType::pingPong});
+  eng::moveTo(other, {.x = 10, .ease = EaseType::linear});
+  run(0.5f);
+  EXPECT_NEAR(eng::tweensSettleIn(page), 5.5, 1e-3);
+  eng::finishTweensUnder(page);
+  run(kFrame);
+  EXPECT_EQ(x(page), 10.0f);
+  EXPECT_EQ(part.transform().localScale().x, 4.0f);
+  EXPECT_EQ(values.back(), 7.0f);
+  EXPECT_NEAR(x(other), 5.0f + 10.0f * kFrame, 1e-3f);
+  EXPECT_EQ(eng::tweenCount(part), 1) << "the loop runs on";
+  EXPECT_EQ(eng::tweensSettleIn(page), 0.0);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "menus/buttons.h"
 #include "menus/menu_manager.h"
@@ -51,6 +52,16 @@ class Stage : public MenuStageTest {
   }
   static bool usable(const eng::Ref<eng::Button>& b) { return b->interactable; }
   Buttons& buttons() { return *eng::activeScene().find("Buttons")->getComponent<Buttons>(); }
+  // A tap on a spot away from every page's and pop-up's buttons.
+  void tapEmptySpot() {
+    engine.input().fingerDown(7, {320.0f, 540.0f});
+    engine.input().fingerUp(7, {320.0f, 540.0f});
+  }
+  bool tappable(const char* path) {
+    const eng::GameObject* o = eng::activeScene().find(path);
+    const eng::Button* b = o ? o->getComponent<eng::Button>() : nullptr;
+    return b && engine.events().reach(*b) == eng::EventSystem::Reach::clicks;
+  }
 };
 
 TEST_F(Stage, EachPageLeadsWhereItsButtonsAndTheBackKeySay) {
@@ -314,6 +325,54 @@ TEST_F(Stage, TheBackKeyActsOnTheOverlayOnTop) {
   EXPECT_FALSE(shown("exitPopUp"));
   EXPECT_TRUE(shown("menuPage"));
   EXPECT_FALSE(engine.quitRequested());
+}
+
+// A tap during the intro ends it where it would have ended: the story on a
+// first launch, else the menu page built up, time at normal speed, and the
+// same stored keys as the whole intro leaves.
+TEST_F(Stage, ATapCutsTheIntroShortInTheStateItWouldReach) {
+  for (const bool storySeen : {false, true}) {
+    SCOPED_TRACE(storySeen ? "a later launch" : "the first launch");
+    engine.prefs().deleteKey(prefKey(playerprefsStrings::BestScore));
+    engine.prefs().setString(storedKeys::IntroTextShown, storySeen ? "true" : "false");
+    enter(false);
+    ASSERT_FALSE(StaticVariables::introShown) << "the intro is still on";
+    tapEmptySpot();
+    run(0.2f);
+    EXPECT_EQ(shown("Canvas/storyUi"), !storySeen);
+    EXPECT_EQ(engine.time().timeScale(), storySeen ? 1.0f : 0.0f);
+    EXPECT_EQ(engine.prefs().getString(storedKeys::IntroTextShown), "true");
+    EXPECT_TRUE(engine.prefs().hasKey(prefKey(playerprefsStrings::BestScore)));
+    EXPECT_TRUE(StaticVariables::introShown);
+    if (!storySeen) {
+      EXPECT_TRUE(tappable("Canvas/storyUi/Board/StoryNextButton"));
+      buttons().OnStoryNextClicked();
+      run(0.2f);
+    }
+    if (DailyBonusUIHandler* bonus = menu().openBonus()) bonus->OnCloseBonus();
+    // After the story the menu page comes in as any page does.
+    if (!storySeen) tapEmptySpot();
+    run(0.2f);
+    EXPECT_EQ(page(), "Menu");
+    EXPECT_TRUE(tappable("Canvas/menuPage/OnPlayClickButton"));
+    run(3.0f);
+    EXPECT_EQ(engine.time().timeScale(), 1.0f) << "the slow motion's glide must not pull it off normal speed";
+    EXPECT_TRUE(menu().enemy->gameObject().activeInHierarchy()) << "the opponent lies where the intro leaves it";
+  }
+}
+
+// Until a page has come in its buttons are off screen or flat and take no
+// tap; a tap anywhere brings the whole page in at once.
+TEST_F(Stage, ATapDuringAPageEntranceFinishesIt) {
+  enter();
+  buttons().OnSettingsClick();
+  run(0.1f);
+  ASSERT_FALSE(tappable("Canvas/settingsPage/HomeButton"));
+  tapEmptySpot();
+  run(0.1f);
+  EXPECT_TRUE(tappable("Canvas/settingsPage/HomeButton"));
+  const glm::vec3 title = eng::activeScene().find("Canvas/settingsPage/Title")->transform().localScale();
+  EXPECT_EQ(glm::vec2(title), glm::vec2(1.0f));
 }
 
 TEST_F(Stage, ALaterVisitStartsWithTheFighterOnTheStand) {
