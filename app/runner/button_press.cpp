@@ -91,7 +91,9 @@ eng::Button& pressableButton(eng::Engine& engine, const std::string& method, con
   }
   if (pressable.size() == 1) {
     eng::Button& b = *pressable.front();
-    if (engine.events().reach(b) == eng::EventSystem::Reach::clicks) return b;
+    // One under a pop-up is still pressed: walks through the stage press
+    // the menu under today's bonus.
+    if (engine.events().reach(b) != eng::EventSystem::Reach::offScreen) return b;
     throw TapRefused(unreached(engine, b, "press"), true);
   }
   if (pressable.size() > 1)

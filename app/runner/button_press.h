@@ -20,8 +20,8 @@ class TapRefused : public std::runtime_error {
 
 // The script's `press METHOD [ARG]`: the one active, interactable button of
 // the running scenes whose click calls METHOD with ARG (no ARG: a button that
-// passes nothing), as long as a tap would reach it: whole on the screen and
-// not under anything. Throws TapRefused naming what was found instead.
+// passes nothing), as long as it lies whole on the screen. Throws TapRefused
+// naming what was found instead.
 eng::Button& pressableButton(eng::Engine& engine, const std::string& method, const std::string& argument);
 
 // The script's `click NAME` taps the object's centre; throws TapRefused when
