@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -96,17 +97,22 @@ void ForMenuAnimations::lateUpdate() {
   if (!entering_) return;
   const double now = eng::time().exactNow();
   if (finishAsked_) {
-    eng::finishTweensUnder(gameObject());
-    if (isInvoking("AfterVIew")) {
-      cancelInvoke("AfterVIew");
-      AfterVIew();
-    }
-    entering_ = false;
+    landEntrance();
   } else if (!settlesAt_) {
     settlesAt_ = now + eng::tweensSettleIn(gameObject());
   } else if (now >= *settlesAt_) {
     entering_ = false;
   }
+}
+
+void ForMenuAnimations::landEntrance() {
+  eng::finishTweensUnder(gameObject());
+  eng::tweens().step(0.0f);
+  if (isInvoking("AfterVIew")) {
+    cancelInvoke("AfterVIew");
+    AfterVIew();
+  }
+  entering_ = false;
 }
 
 void ForMenuAnimations::finishEntrance() {

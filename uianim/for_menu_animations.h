@@ -59,6 +59,8 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   // has started: its tweens jump to their ends and its delayed steps run. A
   // tap during an entrance does the same.
   void finishEntrance();
+  // The entrance under way lands now, tweens and delayed steps alike.
+  void landEntrance();
   void OnMenuPageCall();
   void OnMenuPageReverse();
   void OnSettingsPageCall();

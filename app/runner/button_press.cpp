@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "uianim/for_menu_animations.h"
 
 namespace {
 
@@ -94,6 +95,11 @@ eng::Button& pressableButton(eng::Engine& engine, const std::string& method, con
     // One under a pop-up is still pressed: walks through the stage press
     // the menu under today's bonus.
     if (engine.events().reach(b) != eng::EventSystem::Reach::offScreen) return b;
+    // As a first tap would: the page's entrance lands, then the press.
+    if (auto* page = b.gameObject().getComponentInParent<ForMenuAnimations>(); page && page->entering()) {
+      page->landEntrance();
+      if (engine.events().reach(b) != eng::EventSystem::Reach::offScreen) return b;
+    }
     throw TapRefused(unreached(engine, b, "press"), true);
   }
   if (pressable.size() > 1)
