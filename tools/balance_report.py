@@ -156,9 +156,10 @@ def gear_of(prefs):
     return owned, worn
 
 
-def shop(binary, store, ready):
-    """Opens the upgrade page and buys and equips the plan through the page's buttons; returns the final state."""
-    walk = [f"{ready + 1} press OnPlayClick", f"{ready + 4} press OnThemesBtn 0", f"{ready + 7} press OnUpgradePage",
+def shop(binary, store, ready, arena=0):
+    """Opens the upgrade page through the arena card on screen (the newest open arena's) and buys and equips the
+    plan through the page's buttons; returns the final state."""
+    walk = [f"{ready + 1} press OnPlayClick", f"{ready + 4} press OnThemesBtn {arena}", f"{ready + 7} press OnUpgradePage",
             f"{ready + 10} state"]
     look = run_game(binary, store, MENU + ["--seconds", str(ready + 10.5)], walk)[0]
     counter = counter_of(look)
@@ -204,7 +205,7 @@ def campaign(binary, store, seed):
             fights += 1
             victory, prefs = fight(binary, store, level, seed + 100 * level + attempts)
         won += victory
-        prefs = shop(binary, store, ready)[0]["prefs"]
+        prefs = shop(binary, store, ready, min((level + 1) // 5, 3))[0]["prefs"]
         print(f"level {level + 1}: attempts {attempts}, coins {before} -> {prefs.get('totalScore', 0)}, "
               f"wearing {wearing(prefs)}{'' if victory else ', lost'}")
         sys.stdout.flush()
