@@ -29,12 +29,6 @@ bool MenuManager::gotostore = false;
 
 namespace {
 
-// Where the fighter stands once the intro has brought it there.
-const glm::vec3 fighterStand{-2.29f, 30.0f, 16.5f};
-constexpr float fighterStandYaw = 338.89f;
-// Where the opponent's run of the intro ends, in front of the fighter.
-const glm::vec3 opponentMark{-3.65f, 29.879f, 18.077f};
-
 // A damaged store must never open a level that does not exist, nor hide them all.
 int openLevels() { return std::clamp(StaticVariables::unlockedLevels, 1, levelTableSize); }
 
@@ -142,7 +136,7 @@ void MenuManager::start() {
   followSpeed = 1.5f;
   if (StaticVariables::introShown) {
     if (auto* flyIn = gameObject().getComponent<eng::Animator>()) flyIn->setEnabled(false);
-    placeFighterOnStand();
+    stageIntro::standFighter(player);
     moveTosecond = true;
     startFromRequest();
     if (enemy) enemy->gameObject().setActive(false);
@@ -152,16 +146,6 @@ void MenuManager::start() {
   }
   showSoundState(soundSwitch::apply());
   openOnTattoos();
-}
-
-void MenuManager::placeFighterOnStand() {
-  if (!player) return;
-  eng::stopTweens(player->gameObject());
-  player->gameObject().setParent(nullptr);
-  eng::Transform& fighter = player->gameObject().transform();
-  fighter.setPosition(fighterStand);
-  fighter.setEulerAngles({0.0f, fighterStandYaw, 0.0f});
-  player->setBool("Idle", true);
 }
 
 // The first request that is set wins; the others wait for a later visit.
@@ -199,9 +183,10 @@ void MenuManager::OnCompleteAnimation() {
   if (enemy) enemy->setBool("Run", true);
   invoke("After", 0.8f);
   invoke("completeAnimRun", 2.5f);
+  const glm::vec3& runEnd = stageIntro::opponentRunEnd;
   if (enemy && enemy->gameObject().parent())
-    eng::moveTo(*enemy->gameObject().parent(), {.x = opponentMark.x, .y = opponentMark.y, .z = opponentMark.z,
-                                                .time = 3.0f, .ease = eng::EaseType::linear});
+    eng::moveTo(*enemy->gameObject().parent(),
+                {.x = runEnd.x, .y = runEnd.y, .z = runEnd.z, .time = 3.0f, .ease = eng::EaseType::linear});
 }
 
 void MenuManager::After() { moveTosecond = true; }
@@ -243,12 +228,9 @@ void MenuManager::HitParticles() {
 
 void MenuManager::skipIntro() {
   stageIntro::stopSteps(*this, {"After", "completeAnimRun", "AfterDelay"});
-  if (auto* flyIn = gameObject().getComponent<eng::Animator>()) flyIn->setEnabled(false);
-  placeFighterOnStand();
-  stageIntro::knockDown(enemy, opponentMark);
   target = defaultTarget;
+  stageIntro::land(*this, player, enemy, target, distance);
   moveTosecond = true;
-  stageIntro::standBehind(transform(), target, distance);
   StaticVariables::introShown = true;
   increase = true;
   eng::time().setTimeScale(1.0f);

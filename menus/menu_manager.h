@@ -130,7 +130,6 @@ class MenuManager : public eng::Behaviour<MenuManager>,
   MenuStagePages& stage() override { return *this; }
   const eng::Ref<ForMenuAnimations>& pageOf(Pages page) const;
   void startFromRequest();
-  void placeFighterOnStand();
   void showSoundState(bool muted);
   void follow(float dt);
 

@@ -327,7 +327,8 @@ void GameSession::runDueCommands() {
     } catch (const TapRefused& e) {
       // A button still coming in: the script waits for it, as a player would.
       if (e.mayLand && !due(c.time + tapPatience.count())) return;
-      throw std::runtime_error(script_.where(c) + ": " + e.what() + (e.mayLand ? ", still after waiting " + std::to_string(tapPatience.count()) + " s" : ""));
+      const std::string waited = e.mayLand ? ", still after waiting " + std::to_string(tapPatience.count()) + " s" : "";
+      throw std::runtime_error(script_.where(c) + ": " + e.what() + waited);
     } catch (const std::exception& e) {
       throw std::runtime_error(script_.where(c) + ": " + e.what());
     }

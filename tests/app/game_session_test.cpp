@@ -226,7 +226,10 @@ TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
       {"0 press Fly\n", "no active, interactable button calls Fly (no button calls Fly)"},
       {"0 press Card 4\n", "press: 2 active, interactable buttons call Card 4: Canvas/Card4 (argument 4), Canvas/Card4"},
       // A tap would not reach these: the press waits for them, then gives up.
-      {"0 press Card 5\n", "run.txt:1: press: Canvas/Card5 is not on the screen, at [870, 1310, 100, 100] (screen 1280x720), still after waiting 5 s", 6.0},
+      {"0 press Card 5\n",
+       "run.txt:1: press: Canvas/Card5 is not on the screen, at [870, 1310, 100, 100] (screen 1280x720), "
+       "still after waiting 5 s",
+       6.0},
       {"0 click Card6\n", "run.txt:1: click: Canvas/Card6 is covered by Canvas/Sticker", 6.0},
   };
   for (const auto& c : cases) {
