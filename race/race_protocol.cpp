@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
+
+#include "engine/input/input_event_json.h"
 
 namespace race {
 
@@ -16,8 +19,6 @@ constexpr double maxHealth = 1000000.0;
 constexpr double maxCoordinate = 1000000.0;  // pixels
 constexpr int maxScreenSide = 16384;
 
-const char* const kindNames[] = {"down", "move", "up", "cancel", "key", "size"};
-const char* const keyNames[] = {"escape", "r", "c"};
 const char* const outcomeNames[] = {"cleared", "fell"};
 const char* const resultNames[] = {"won", "lost", "draw", "none"};
 
@@ -156,51 +157,33 @@ RaceEvent readEvent(const Json& j, long long frame) {
     f.wantSize(3);
     return f.text(2, maxCommandBytes);
   }
-  const int k = indexOf(kindNames, kind);
-  if (k < 0) f.fail("unknown kind \"" + kind + "\"");
+  const std::optional<Kind> k = eng::inputKindNamed(kind);
+  if (!k) f.fail("unknown kind \"" + kind + "\"");
   eng::InputEvent in;
-  in.kind = static_cast<Kind>(k);
+  in.kind = *k;
+  f.wantSize(eng::playedEventFields(in.kind));
   constexpr long long anyInt = std::numeric_limits<int>::max();
   switch (in.kind) {
     case Kind::down:
     case Kind::move:
     case Kind::up:
-      f.wantSize(5);
       in.finger = static_cast<int>(f.integer(2, -anyInt - 1, anyInt));
       in.position = {f.coordinate(3), f.coordinate(4)};
       break;
     case Kind::cancel:
-      f.wantSize(3);
       in.finger = static_cast<int>(f.integer(2, -anyInt - 1, anyInt));
       break;
     case Kind::key: {
-      f.wantSize(3);
-      const int key = indexOf(keyNames, f.text(2, 16));
-      if (key < 0) f.fail("unknown key");
-      in.key = static_cast<eng::Key>(key);
+      const std::optional<eng::Key> key = eng::keyNamed(f.text(2, 16));
+      if (!key) f.fail("unknown key");
+      in.key = *key;
       break;
     }
     case Kind::screenSize:
-      f.wantSize(4);
       in.size = {static_cast<int>(f.integer(2, 1, maxScreenSide)), static_cast<int>(f.integer(3, 1, maxScreenSide))};
       break;
   }
   return in;
-}
-
-Json eventJson(long long frame, const RaceEvent& event) {
-  if (const auto* command = std::get_if<std::string>(&event)) return {frame, "command", *command};
-  const eng::InputEvent& in = std::get<eng::InputEvent>(event);
-  Json j = {frame, kindNames[static_cast<int>(in.kind)]};
-  switch (in.kind) {
-    case Kind::down:
-    case Kind::move:
-    case Kind::up: j.insert(j.end(), {in.finger, in.position.x, in.position.y}); break;
-    case Kind::cancel: j.push_back(in.finger); break;
-    case Kind::key: j.push_back(keyNames[static_cast<int>(in.key)]); break;
-    case Kind::screenSize: j.insert(j.end(), {in.size.x, in.size.y}); break;
-  }
-  return j;
 }
 
 Json figuresJson(const Figures& f) { return {{"health", f.health}, {"hits", f.hits}, {"enemiesLeft", f.enemiesLeft}}; }
@@ -263,7 +246,7 @@ struct ClientWriter {
   Json operator()(const client::Leave&) const { return {{"type", "leave"}}; }
   Json operator()(const client::Ready& m) const { return {{"type", "ready"}, {"start", m.start}}; }
   Json operator()(const client::Input& m) const {
-    return {{"type", "input"}, {"frame", m.frame}, {"event", eventJson(m.frame, m.event)}};
+    return {{"type", "input"}, {"frame", m.frame}, {"event", eng::playedEventJson(m.frame, m.event)}};
   }
   Json operator()(const client::Status& m) const {
     Json j = figuresJson(m.figures);

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/input/input_event.h"
+#include "engine/input/input_event_json.h"
 
 // The messages a race client and the race server exchange: one JSON object
 // per WebSocket text frame. Parsing checks every field against its range, so
@@ -46,7 +46,7 @@ struct Figures {
 
 // An input event as it reached the game, or a script command that acts on
 // the game without input ("press OnPauseClick"), as the recording keeps them.
-using RaceEvent = std::variant<eng::InputEvent, std::string>;
+using RaceEvent = eng::PlayedEvent;
 
 namespace client {
 struct Queue {

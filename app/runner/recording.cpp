@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "app/runner/usage_error.h"
+#include "engine/input/input_event_json.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 
@@ -29,9 +31,6 @@ constexpr int format = 1;
 // recording's own layout is four levels deep.
 constexpr std::uintmax_t mostBytes = 64u << 20;
 constexpr int mostDepth = 8;
-
-const char* const kindNames[] = {"down", "move", "up", "cancel", "key", "size"};
-const char* const keyNames[] = {"escape", "r", "c"};
 
 // A checksum over everything but itself, so that a damaged byte anywhere is
 // found before a frame is played.
@@ -129,28 +128,6 @@ RunOptions readStart(const Json& j, const Reader& r) {
   return s;
 }
 
-Json eventJson(const Recording::Event& e) {
-  if (const auto* command = std::get_if<std::string>(&e.what)) return {e.frame, "command", *command};
-  const eng::InputEvent& in = std::get<eng::InputEvent>(e.what);
-  Json j = {e.frame, kindNames[static_cast<int>(in.kind)]};
-  switch (in.kind) {
-    case Kind::down:
-    case Kind::move:
-    case Kind::up: j.insert(j.end(), {in.finger, in.position.x, in.position.y}); break;
-    case Kind::cancel: j.push_back(in.finger); break;
-    case Kind::key: j.push_back(keyNames[static_cast<int>(in.key)]); break;
-    case Kind::screenSize: j.insert(j.end(), {in.size.x, in.size.y}); break;
-  }
-  return j;
-}
-
-template <std::size_t N>
-int indexOf(const char* const (&names)[N], const std::string& name) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (name == names[i]) return static_cast<int>(i);
-  return -1;
-}
-
 Recording::Event readEvent(const Json& j, const Reader& r, std::size_t index) {
   const std::string where = "event " + std::to_string(index);
   if (!j.is_array() || j.size() < 3) r.fail("damaged recording: " + where + " is not [FRAME, KIND, ...]");
@@ -161,11 +138,11 @@ Recording::Event readEvent(const Json& j, const Reader& r, std::size_t index) {
     e.what = r.as<std::string>(j[2], where);
     return e;
   }
-  const int k = indexOf(kindNames, kind);
-  if (k < 0) r.fail("damaged recording: " + where + " has an unknown kind \"" + kind + "\"");
+  const std::optional<Kind> k = eng::inputKindNamed(kind);
+  if (!k) r.fail("damaged recording: " + where + " has an unknown kind \"" + kind + "\"");
   eng::InputEvent in;
-  in.kind = static_cast<Kind>(k);
-  const std::size_t want = in.kind == Kind::cancel || in.kind == Kind::key ? 3 : in.kind == Kind::screenSize ? 4 : 5;
+  in.kind = *k;
+  const std::size_t want = eng::playedEventFields(in.kind);
   if (j.size() != want) r.fail("damaged recording: " + where + " has " + std::to_string(j.size()) + " fields");
   switch (in.kind) {
     case Kind::down:
@@ -176,9 +153,9 @@ Recording::Event readEvent(const Json& j, const Reader& r, std::size_t index) {
       break;
     case Kind::cancel: in.finger = r.as<int>(j[2], where); break;
     case Kind::key: {
-      const int key = indexOf(keyNames, r.as<std::string>(j[2], where));
-      if (key < 0) r.fail("damaged recording: " + where + " has an unknown key");
-      in.key = static_cast<eng::Key>(key);
+      const std::optional<eng::Key> key = eng::keyNamed(r.as<std::string>(j[2], where));
+      if (!key) r.fail("damaged recording: " + where + " has an unknown key");
+      in.key = *key;
       break;
     }
     case Kind::screenSize: in.size = {r.as<int>(j[2], where), r.as<int>(j[3], where)}; break;
@@ -325,7 +302,7 @@ void Recording::save(const std::string& path) const {
   Json eventsJson = Json::array();
   // Events after the last frame were never seen by the game.
   for (const Event& e : events)
-    if (e.frame < played) eventsJson.push_back(eventJson(e));
+    if (e.frame < played) eventsJson.push_back(eng::playedEventJson(e.frame, e.what));
   body["events"] = eventsJson;
   body["checksum"] = checksum(body);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

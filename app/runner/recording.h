@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/runner/resume_point.h"
 #include "app/runner/run_options.h"
-#include "engine/input/input_event.h"
+#include "engine/input/input_event_json.h"
 #include "engine/prefs/pref_store.h"
 
 // What drives one run of the game, enough to play it again to the same state:
@@ -22,7 +21,7 @@ struct Recording {
   // going through input ("load SS_Level1"), as written in the script.
   struct Event {
     long long frame = 0;
-    std::variant<eng::InputEvent, std::string> what;
+    eng::PlayedEvent what;
   };
 
   // The start options that shape the run: seed, frame time, screen size,

@@ -169,6 +169,24 @@ TEST(Recording, ABadRecordingIsRefusedInOneLineAndNothingIsPlayed) {
             "swipebrawl: " + missing + ": cannot read the recording\n");
 }
 
+// Recordings already on disk must read and write again unchanged: every
+// kind of event, in the file's own layout, comes back byte for byte.
+TEST(Recording, EveryKindOfEventIsWrittenAgainByteForByte) {
+  const std::string text = signedText(
+      "{\"recording\":\"Swipe Brawl recording\",\"format\":1,\"start\":{\"seed\":7,\"dt\":0.01666666753590107,"
+      "\"size\":[1280,720],\"scene\":\"SS_Level1\",\"level\":2,\"prefInts\":[[\"totalScore\",5]],"
+      "\"prefStrings\":[[\"tutoComplete\",\"true\"]],\"today\":\"2026-12-26\",\"autoplay\":false},"
+      "\"store\":[[\"totalScore\",5],[\"tutoComplete\",\"true\"]],\"frames\":30,"
+      "\"steps\":[[20,0.01666666753590107],[10,0.03333333507180214]],\"events\":[[3,\"down\",100,100.0,100.5],"
+      "[4,\"move\",100,150.00001525878906,-2.0],[5,\"up\",100,400.0,100.0],[6,\"down\",101,1.0,2.0],"
+      "[7,\"cancel\",101],[8,\"key\",\"escape\"],[8,\"key\",\"r\"],[9,\"key\",\"c\"],[10,\"size\",800,600],"
+      "[11,\"command\",\"press OnPauseClick\"]]}");
+  const TempFile original(text, "original.rec");
+  const TempFile copy("", "copy.rec");
+  Recording::load(original.path()).save(copy.path());
+  EXPECT_EQ(readAll(copy.path()), text);
+}
+
 TEST(Recording, ASignedRecordingOutsideTheRunLimitsIsRefusedInOneLine) {
   const TempFile good("", "good.rec");
   ASSERT_EQ(run({"--headless", "--prefs", ":memory:", "--frames", "30", "--record", good.path().c_str()}).code, 0);
