@@ -21,11 +21,22 @@ std::shared_ptr<const eng::Sprite> backdrop() {
 
 eng::Button& arrowButton(eng::GameObject& canvas, ButtonActions& actions, std::string name, std::string method,
                          float side) {
-  eng::Button& b = kit::button(canvas, std::move(name), kit::centred({96, 140}, {side * 570.0f, -20.0f}), "",
-                               actions, std::move(method), {}, {1.0f, 1.0f, 1.0f, 0.14f});
+  // Held to the screen's edge, so a 4:3 screen keeps both in view.
+  const kit::Place edge = kit::pinned({side > 0.0f ? 1.0f : 0.0f, 0.5f}, {96, 140}, {side * -24.0f, -20.0f});
+  eng::Button& b = kit::button(canvas, std::move(name), edge, "", actions, std::move(method), {},
+                               {1.0f, 1.0f, 1.0f, 0.14f});
   eng::Image& arrow = kit::picture(b.gameObject(), "Arrow", kit::centred({64, 64}), kit::white, art::arrow());
   if (side > 0.0f) arrow.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
   return b;
+}
+
+// Between the buttons in the top corners, so on a narrow screen the title is
+// set smaller instead of running under them.
+kit::Place betweenCorners(float height, float y) {
+  constexpr float corner = 24.0f + 170.0f + 16.0f;  // the home button's margin, width and a gap
+  kit::Place place = kit::stretched({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {-2.0f * corner, height});
+  place.pos = {0.0f, y};
+  return place;
 }
 
 }  // namespace
@@ -37,12 +48,9 @@ eng::GameObject& screen(eng::Scene& scene, std::string canvasName) {
 }
 
 void title(eng::GameObject& canvas, std::string text, std::string subtitle) {
-  eng::Text& t = kit::label(canvas, "Title", kit::pinned({0.5f, 1.0f}, {900, 80}, {0, -36}),
-                            std::move(text), 56);
+  eng::Text& t = kit::label(canvas, "Title", betweenCorners(80, -36), std::move(text), 56);
   t.bold = true;
-  if (!subtitle.empty())
-    kit::label(canvas, "Subtitle", kit::pinned({0.5f, 1.0f}, {900, 40}, {0, -112}),
-               std::move(subtitle), 26, kit::muted);
+  if (!subtitle.empty()) kit::label(canvas, "Subtitle", betweenCorners(40, -112), std::move(subtitle), 26, kit::muted);
 }
 
 void homeButton(eng::GameObject& canvas, ButtonActions& actions) {

@@ -20,6 +20,7 @@
 #include "progress/static_variables.h"
 #include "progress/theme_lock_check.h"
 #include "scenes/flow_scenes.h"
+#include "tests/scenes/screen_boxes.h"
 
 namespace {
 
@@ -237,6 +238,35 @@ TEST_F(FlowScenes, TheArrowsAreDimmedAtEitherEndOfTheStrip) {
   run(0.1f);
   EXPECT_TRUE(arrow("PrevButton"));
   EXPECT_FALSE(arrow("NextButton"));
+}
+
+// From 4:3 to 21:9 the selection screens keep their title, corner buttons
+// and arrows on the screen and clear of each other.
+TEST_F(FlowScenes, TheSelectionScreensFitEveryScreenWithoutOverlaps) {
+  const glm::ivec2 sizes[] = {{1024, 768}, {800, 600}, {1280, 720}, {2340, 1080}, {2560, 1080}};
+  const std::pair<const char*, std::vector<std::string>> screens[] = {
+      {"ThemeSelection", {"Title", "HomeButton", "PrevButton", "NextButton"}},
+      {"LevelSelection", {"Title", "HomeButton", "BackButton", "PrevButton", "NextButton"}},
+  };
+  for (const auto& [scene, names] : screens) {
+    for (const glm::ivec2 screen : sizes) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
+      engine.input().setScreenSize(screen.x, screen.y);
+      enter(scene);
+      std::vector<glm::vec4> boxes;
+      for (const std::string& name : names) {
+        const eng::GameObject* o = eng::activeScene().find("Canvas/" + name, true);
+        ASSERT_NE(o, nullptr) << name;
+        const std::optional<glm::vec4> box = boxOf(*o);
+        ASSERT_TRUE(box) << name;
+        EXPECT_TRUE(inside(*box, screen)) << name;
+        boxes.push_back(*box);
+      }
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+          EXPECT_FALSE(overlap(boxes[i], boxes[j])) << names[i] << " x " << names[j];
+    }
+  }
 }
 
 }  // namespace
