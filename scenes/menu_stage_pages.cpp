@@ -134,7 +134,7 @@ void buildStorePage(MenuStage& stage) {
   ForMenuAnimations& page = stagePage(stage, "storePage", Pages::Store, sidePanel, "STORE");
   eng::GameObject& root = page.gameObject();
   pageText(page, root, "HowToEarn", kit::centred({460, 220}, {0, 90}),
-           "Coins are earned in the arenas:\nevery landed blow, every won fight\nand the daily bonus add to them.",
+           "Coins are earned in the arenas:\nevery landed blow,\nevery won fight\nand the daily bonus add to them.",
            26, kit::muted);
   pageText(page, root, "SpendThem", kit::centred({460, 60}, {0, -40}), "Spend them on gear in Upgrades.", 26);
   pageButton(page, root, "UpgradesButton", kit::centred({300, 80}, {0, -120}), "UPGRADES", stage,
