@@ -33,7 +33,7 @@ void TutorialManager::ShowTuto() {
     case 1:
       return showStep(d::right, "Swipe Right", true, 0, 180, 0);
     case 2:
-      return showStep(d::rightUp, "Swipe RightUp", true, 0, 0, -125);
+      return showStep(d::rightUp, "Swipe Right Up", true, 0, 0, -125);
     case 3:
       showStep(d::tapLeft, "Tap On Screen Left To Hit", false, 0, 0, 0);
       EnemyManager::_instance->SetNextTuto();
@@ -41,7 +41,7 @@ void TutorialManager::ShowTuto() {
     case 4:
       return showStep(d::left, "Swipe Left", true, 0, 0, 0);
     case 5:
-      return showStep(d::leftUp, "Swipe LeftUp", true, 0, 0, -45);
+      return showStep(d::leftUp, "Swipe Left Up", true, 0, 0, -45);
     case 6:
       return showStep(d::up, "Swipe Up", true, 0, 0, -90);
     case 7:
@@ -79,7 +79,7 @@ void TutorialManager::ClearTextAndImage() {
 eng::Routine TutorialManager::After() {
   setText("Training Completed", true);
   co_await eng::waitSeconds(1.0f);
-  setText("Lets Start Fight!!! ", true);
+  setText("Let's Start Fight!!! ", true);
   co_await eng::waitSeconds(1.0f);
   setText("", false);
   EnemyManager::_instance->SetNext();
