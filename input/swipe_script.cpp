@@ -66,5 +66,6 @@ void SwipeScript::ended(glm::vec2 position) const {
 
 bool SwipeScript::IsPointerOverUIObject(int fingerId) const {
   const eng::EventSystem& events = eng::events();
-  return events.isPointerOverUI(fingerId) && events.currentSelected() != nullptr;
+  // Under an open pop-up the fighter takes no touch at all.
+  return events.topOverlay() || (events.isPointerOverUI(fingerId) && events.currentSelected() != nullptr);
 }

@@ -9,7 +9,9 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/null_safe_ui.h"
+#include "engine/ui/overlay.h"
 #include "fight/character_control.h"
 #include "fight/game_manager.h"
 #include "fight/ui_manager.h"
@@ -137,25 +139,13 @@ void Buttons::onBackKey() {
   }
 }
 
-// An exit pop-up as its STAY, the story as its next button, the daily bonus
-// as its CLOSE; a paused fight resumes on the fight's own table below.
+// The overlay on top takes the back key as its own way out: an exit pop-up
+// as its STAY, the story as its next button, the daily bonus as its CLOSE,
+// the pause as resume.
 bool Buttons::backOnOverlay() {
-  MenuManager* menu = MenuManager::_instance;
-  UiManager* hud = fightHud();
-  const auto open = [](const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); };
-  if ((menu && open(menu->exitPopUp)) || (hud && open(hud->exitUi))) {
-    OnCloseExitPopUp();
-    return true;
-  }
-  if ((menu && open(menu->storyUi)) || (hud && open(hud->storyUi))) {
-    OnStoryNextClicked();
-    return true;
-  }
-  if (DailyBonusUIHandler* bonus = menu ? menu->openBonus() : nullptr) {
-    bonus->OnCloseBonus();
-    return true;
-  }
-  return false;
+  eng::Overlay* top = eng::events().topOverlay();
+  if (top) top->back();
+  return top != nullptr;
 }
 
 void Buttons::OnPlayClick() { toMenu(&MenuManager::OnPlayClick); }

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overlay.h"
 #include "engine/ui/text.h"
 #include "engine/ui/width_fit.h"
 #include "fight/game_manager.h"
@@ -46,10 +47,14 @@ eng::Image& filledBar(eng::GameObject& parent, std::string name, kit::Place plac
   return bar;
 }
 
-// A full-screen panel that swallows touches beneath it, with a board in the
-// middle; starts closed.
-eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boardSize, std::string heading) {
+// A full-screen panel over the fight, with a board in the middle, that alone
+// takes touches while it is open; starts closed. The back key acts as `back`
+// of `target`, or closes the panel.
+eng::GameObject& popUp(eng::GameObject& canvas, std::string name, glm::vec2 boardSize, std::string heading,
+                       eng::Component* target = nullptr, std::string back = {}) {
   eng::GameObject& root = kit::image(canvas, std::move(name), kit::whole(), shade).gameObject();
+  eng::Overlay& overlay = root.addComponent<eng::Overlay>();
+  if (target) overlay.bindBack(*target, std::move(back));
   fitWidth(root, boardSize.x);
   eng::Image& panel = picture(root, "Board", kit::centred(boardSize), board, art::roundedPanel());
   kit::label(panel.gameObject(), "Heading", kit::pinned({0.5f, 1}, {boardSize.x - 40, 70}, {0, -24}), std::move(heading), 46,
@@ -245,14 +250,14 @@ void text(eng::GameObject& popup, std::string body) {
 }
 
 void pausePanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
-  eng::GameObject& pause = popUp(canvas, "PauseUi", {560, 340}, "PAUSED");
+  eng::GameObject& pause = popUp(canvas, "PauseUi", {560, 340}, "PAUSED", &buttons, "OnUnPause");
   panelButton(pause, "ResumeButton", -125, "RESUME", buttons, "OnUnPause");
   panelButton(pause, "PauseMenuButton", 125, "MENU", buttons, "OnMenuClick", quiet);
   ui.pauseUi = pause;
 }
 
 void exitPanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
-  eng::GameObject& exit = popUp(canvas, "ExitUi", {600, 340}, "LEAVE THE FIGHT?");
+  eng::GameObject& exit = popUp(canvas, "ExitUi", {600, 340}, "LEAVE THE FIGHT?", &buttons, "OnCloseExitPopUp");
   text(exit, "The fight so far will be lost.");
   panelButton(exit, "ExitYesButton", -125, "LEAVE", buttons, "OnMenuClick", quiet);
   panelButton(exit, "ExitNoButton", 125, "STAY", buttons, "OnCloseExitPopUp");
@@ -260,7 +265,7 @@ void exitPanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
 }
 
 void storyPanel(eng::GameObject& canvas, UiManager& ui, Buttons& buttons) {
-  eng::GameObject& story = popUp(canvas, "StoryUi", {760, 380}, "THE STREETS");
+  eng::GameObject& story = popUp(canvas, "StoryUi", {760, 380}, "THE STREETS", &buttons, "OnStoryNextClicked");
   text(story, "Four arenas, twenty fights. Clear every street to be the last one standing.");
   panelButton(story, "StoryNextButton", 0, "NEXT", buttons, "OnStoryNextClicked");
   ui.storyUi = story;

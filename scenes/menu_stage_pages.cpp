@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overlay.h"
 #include "engine/ui/text.h"
 #include "menus/buttons.h"
 #include "menus/menu_manager.h"
@@ -27,9 +28,11 @@ eng::Image& filledBar(eng::GameObject& parent, std::string name, kit::Place plac
   return bar;
 }
 
-// A full-screen shade that swallows touches, with a board in the middle.
-eng::GameObject& popUp(MenuStage& stage, std::string name, glm::vec2 size, std::string heading) {
+// A full-screen shade with a board in the middle that alone takes touches
+// while it is open; the back key acts as its button `back`.
+eng::GameObject& popUp(MenuStage& stage, std::string name, glm::vec2 size, std::string heading, std::string back) {
   eng::GameObject& root = kit::image(stage.canvas, std::move(name), kit::whole(), shade).gameObject();
+  root.addComponent<eng::Overlay>().bindBack(stage.buttons, std::move(back));
   eng::Image& panel = kit::picture(root, "Board", kit::centred(size), board, art::roundedPanel());
   kit::label(panel.gameObject(), "Heading", kit::pinned({0.5f, 1}, {size.x - 40, 70}, {0, -24}), std::move(heading),
              44, kit::accent)
@@ -147,7 +150,7 @@ void buildStorePage(MenuStage& stage) {
 }
 
 void buildExitPopUp(MenuStage& stage) {
-  eng::GameObject& popup = popUp(stage, "exitPopUp", {600, 320}, "LEAVE THE GAME?");
+  eng::GameObject& popup = popUp(stage, "exitPopUp", {600, 320}, "LEAVE THE GAME?", "OnCloseExitPopUp");
   eng::GameObject& board = *popup.find("Board");
   kit::button(board, "ExitYesButton", kit::pinned({0.5f, 0}, {220, 84}, {-125, 40}), "QUIT", stage.buttons,
               "OnExitYesClick", {}, kit::quiet);
@@ -157,7 +160,7 @@ void buildExitPopUp(MenuStage& stage) {
 }
 
 void buildStoryText(MenuStage& stage) {
-  eng::GameObject& story = popUp(stage, "storyUi", {860, 440}, "THE ROOFTOP");
+  eng::GameObject& story = popUp(stage, "storyUi", {860, 440}, "THE ROOFTOP", "OnStoryNextClicked");
   eng::GameObject& board = *story.find("Board");
   kit::label(board, "Story", kit::centred({780, 220}, {0, 10}),
              "Every night the city's toughest fighters\nclimb to the roofs.\n"

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overlay.h"
 #include "engine/ui/text.h"
 #include "menus/buttons.h"
 #include "menus/menu_manager.h"
@@ -133,6 +134,7 @@ void buildDailyBonus(MenuStage& stage) {
   stage.manager.dailyBonusLayer = layer;
   eng::Image& root = kit::image(layer, "_dailyBonus", kit::whole(), shade);
   DailyBonusUIHandler& bonus = root.gameObject().addComponent<DailyBonusUIHandler>();
+  root.gameObject().addComponent<eng::Overlay>().bindBack(bonus, "OnCloseBonus");
   bonus._dailyBonus = root;
   eng::Image& panel = kit::picture(root.gameObject(), "Board", kit::centred({860, 420}), board, art::roundedPanel());
   eng::GameObject& p = panel.gameObject();

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/overlay.h"
 #include "engine/ui/rect_transform.h"
 
 namespace eng {
@@ -76,6 +77,12 @@ DrawOrder drawOrderOf(const Graphic& graphic, const Canvas& canvas) {
   return order;
 }
 
+bool isUnder(const GameObject& object, const GameObject& root) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
 bool pressable(const Button& button) { return button.interactable && button.isActiveAndEnabled(); }
 
 // The button a press on `hit` is for: on its object or the nearest ancestor
@@ -135,6 +142,7 @@ void EventSystem::track(const Touch& touch) {
 }
 
 bool EventSystem::isPointerOverUI(int fingerId) const {
+  if (topOverlay()) return true;
   auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == fingerId; });
   return it != fingers_.end() && it->overUI;
 }
@@ -144,9 +152,11 @@ GameObject* EventSystem::currentSelected() const { return selected_.get(); }
 Graphic* EventSystem::raycast(glm::vec2 pixel) const {
   Graphic* best = nullptr;
   DrawOrder bestOrder;
+  const Overlay* top = topOverlay();
   for (const Ref<Graphic>& ref : graphics_) {
     Graphic* g = ref.get();
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    if (top && !isUnder(g->gameObject(), top->gameObject())) continue;
     const RectTransform* rt = g->gameObject().getComponent<RectTransform>();
     const Canvas* canvas = rootCanvasOf(g->gameObject());
     if (!rt || !canvas || !canvas->isActiveAndEnabled()) continue;
@@ -171,6 +181,21 @@ void EventSystem::addGraphic(Graphic& graphic) { graphics_.emplace_back(graphic)
 
 void EventSystem::removeGraphic(Graphic& graphic) {
   std::erase_if(graphics_, [&](const Ref<Graphic>& r) { return !r || r.get() == &graphic; });
+}
+
+void EventSystem::openOverlay(Overlay& overlay) {
+  closeOverlay(overlay);
+  overlays_.emplace_back(overlay);
+}
+
+void EventSystem::closeOverlay(Overlay& overlay) {
+  std::erase_if(overlays_, [&](const Ref<Overlay>& r) { return !r || r.get() == &overlay; });
+}
+
+Overlay* EventSystem::topOverlay() const {
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+    if (Overlay* o = it->get(); o && o->isActiveAndEnabled()) return o;
+  return nullptr;
 }
 
 void EventSystem::addCanvas(Canvas& canvas) { canvases_.emplace_back(canvas); }

@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class GameObject;
 class Graphic;
+class Overlay;
 struct Touch;
 
 // Fingers on the UI, run right after input is sampled: which finger is over a
@@ -25,14 +26,16 @@ class EventSystem {
  public:
   void step();
 
-  // True while that finger's current position is over a raycast graphic; a
-  // finger keeps its answer through the frame it lifts in.
+  // True while that finger's current position is over a raycast graphic, and
+  // for every finger while an overlay is open; a finger keeps its answer
+  // through the frame it lifts in.
   bool isPointerOverUI(int fingerId) const;
   // The button a press last began on; empty after a press elsewhere and once
   // the object is destroyed.
   GameObject* currentSelected() const;
 
-  // The top-most raycast graphic at a pixel position, or nullptr.
+  // The top-most raycast graphic at a pixel position, or nullptr; while an
+  // overlay is open, only one under the top overlay.
   Graphic* raycast(glm::vec2 pixel) const;
   // How a tap at the centre of a button would fare now. A button takes
   // touches only while it is active, enabled and interactable and lies whole
@@ -46,6 +49,10 @@ class EventSystem {
   void removeGraphic(Graphic& graphic);
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);
+  // Overlays stack up in the order they open; the last one open is on top.
+  void openOverlay(Overlay& overlay);
+  void closeOverlay(Overlay& overlay);
+  Overlay* topOverlay() const;
 
  private:
   struct Finger {
@@ -61,6 +68,7 @@ class EventSystem {
 
   std::vector<Ref<Graphic>> graphics_;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<Overlay>> overlays_;
   std::vector<Finger> fingers_;
   Ref<GameObject> selected_;
   glm::vec4 screen_{-1.0f};  // the safe area the canvases were fitted to

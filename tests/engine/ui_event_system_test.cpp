@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/overlay.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
@@ -259,6 +261,50 @@ TEST_F(EventSystemTest, AButtonTakesTouchesOnlyWhileWholeOnTheScreen) {
   EXPECT_EQ(events().reach(under), eng::EventSystem::Reach::covered);
   under.interactable = false;
   EXPECT_EQ(events().reach(under), eng::EventSystem::Reach::unpressable);
+}
+
+// Pop-ups stack up: only the UI under the one opened last takes touches,
+// and while any is open every finger counts as over the UI, so the scene
+// behind takes none.
+TEST_F(EventSystemTest, OnlyTheOverlayOnTopTakesTouches) {
+  int below = 0, first = 0, second = 0;
+  button(canvas, "Below", {100, 100});
+  auto panel = [&](const char* name, glm::vec2 corner) -> GameObject& {
+    GameObject& root = canvas.createChild(name);
+    root.addComponent<eng::RectTransform>().place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    root.addComponent<eng::Overlay>();
+    button(root, "Inside", corner);
+    root.setActive(false);
+    return root;
+  };
+  GameObject& one = panel("One", {300, 100});
+  GameObject& two = panel("Two", {500, 100});
+  const struct {
+    bool oneOpen, twoOpen;
+    int below, first, second;
+  } cases[] = {
+      {false, false, 1, 0, 0}, {true, false, 0, 1, 0}, {true, true, 0, 0, 1}, {false, true, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    one.setActive(c.oneOpen);
+    two.setActive(c.twoOpen);
+    for (int* n : {&below, &first, &second}) *n = 0;
+    for (auto [at, count] : {std::pair{glm::vec2(150, 120), &below}, std::pair{glm::vec2(350, 120), &first},
+                             std::pair{glm::vec2(550, 120), &second}}) {
+      clicks = 0;
+      tap(at);
+      *count = clicks;
+    }
+    EXPECT_EQ(below, c.below) << c.oneOpen << c.twoOpen;
+    EXPECT_EQ(first, c.first) << c.oneOpen << c.twoOpen;
+    EXPECT_EQ(second, c.second) << c.oneOpen << c.twoOpen;
+    EXPECT_EQ(events().isPointerOverUI(9), c.oneOpen || c.twoOpen);
+  }
+  two.setActive(false);
+  one.setActive(true);
+  EXPECT_EQ(events().topOverlay(), one.getComponent<eng::Overlay>());
+  events().topOverlay()->back();
+  EXPECT_FALSE(one.activeSelf()) << "with no way out bound, back closes it";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/time/time.h"
 #include "fight/character_control.h"
 #include "menus/buttons.h"
@@ -99,6 +101,38 @@ TEST_F(FightButtons, TheBackKeyOffersTheExitOnlyAfterTheTutorialAndWhileTheFight
     }
     backKey();
     EXPECT_FALSE(shown("ExitUi")) << (win ? "after a win" : "after a loss");
+  }
+}
+
+// The panel on top alone takes touches and the back key: a tap on the HUD's
+// pause button beneath it does nothing, and back is the panel's way out.
+TEST_F(FightButtons, ThePanelOnTopTakesTouchesAndTheBackKey) {
+  engine.prefs().setString("tutoComplete", "true");
+  const struct {
+    const char* panel;
+    std::function<void()> open;
+  } cases[] = {
+      {"PauseUi", [&] { call("OnPauseClick"); }},
+      {"ExitUi", [&] { backKey(); }},
+      {"StoryUi", [&] { ui().storyUi->setActive(true); }},
+      {"SkipLevelPopUp", [&] { gm().SkipLevelPopUp->setActive(true); }},
+  };
+  for (const auto& c : cases) {
+    enterFight();
+    c.open();
+    engine.step(frame);
+    ASSERT_TRUE(shown(c.panel)) << c.panel;
+    GameConfigs::mee->requests.clear();
+    const glm::vec2 below = eng::screenPointOf(*eng::findObject("PauseButton"));
+    engine.input().fingerDown(5, below);
+    engine.input().fingerUp(5, below);
+    run(0.1f);
+    EXPECT_TRUE(requests().empty()) << c.panel << ": the pause button beneath took the tap";
+    EXPECT_TRUE(eng::events().isPointerOverUI(5)) << c.panel;
+    backKey();
+    EXPECT_FALSE(shown(c.panel)) << c.panel;
+    EXPECT_FALSE(shown("ExitUi")) << c.panel;
+    EXPECT_EQ(timeScale(), 1.0f) << c.panel;
   }
 }
 
