@@ -1,7 +1,7 @@
 #include "menus/menu_manager.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -285,8 +285,10 @@ MenuManager::FollowStart MenuManager::followStart(float dt) const {
   const glm::vec3 p = cam.localPosition();
   const glm::quat q = cam.localRotation();
   const std::array<float, 12> values{p.x, p.y, p.z, q.w, q.x, q.y, q.z, yVelocity, followSpeed, smooth, distance, dt};
-  return {std::bit_cast<std::array<std::uint32_t, 12>>(values), above ? above->worldStamp() : 0, &mark,
-          mark.worldStamp()};
+  // Bits compared as bits (the browser build's library has no std::bit_cast).
+  std::array<std::uint32_t, 12> bits;
+  std::memcpy(bits.data(), values.data(), sizeof bits);
+  return {bits, above ? above->worldStamp() : 0, &mark, mark.worldStamp()};
 }
 
 void MenuManager::describe(nlohmann::json& out) const {
