@@ -31,10 +31,15 @@ if(NOT EXISTS "${SWIPEBRAWL_SQLITE_DIR}/sqlite3.c")
 endif()
 # One page owns its store, so SQLite needs no threads, no extensions and no
 # shared memory for its write-ahead log (exclusive locking keeps it in memory).
+# It is built for size: the store reads and writes a few rows at a time, and
+# leaves out what the game never calls (JSON, tracing, shared caches, ...).
 add_library(sqlite3 STATIC "${SWIPEBRAWL_SQLITE_DIR}/sqlite3.c")
 target_include_directories(sqlite3 SYSTEM PUBLIC "${SWIPEBRAWL_SQLITE_DIR}")
-target_compile_definitions(sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION)
-target_compile_options(sqlite3 PRIVATE -w)
+target_compile_definitions(sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_OMIT_JSON
+  SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_OMIT_PROGRESS_CALLBACK SQLITE_OMIT_COMPLETE
+  SQLITE_OMIT_DECLTYPE SQLITE_OMIT_TCL_VARIABLE SQLITE_OMIT_GET_TABLE SQLITE_OMIT_TRACE
+  SQLITE_OMIT_INTROSPECTION_PRAGMAS SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_UNTESTABLE)
+target_compile_options(sqlite3 PRIVATE -w -Oz)
 add_library(SQLite::SQLite3 ALIAS sqlite3)
 
 add_library(gtest STATIC "${SWIPEBRAWL_GTEST_DIR}/src/gtest-all.cc" "${SWIPEBRAWL_GTEST_DIR}/src/gtest_main.cc")

@@ -1,6 +1,7 @@
 // Paints the page's icons from the game's own coin: `page_icons FOLDER`
 // writes icon-192.png and icon-512.png there, the gold coin on the page's
-// night blue (a flat ground keeps the files small).
+// night blue (a flat ground keeps the files small, and so do colours kept
+// to 64 levels a channel, with no alpha).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,8 @@ namespace {
 const glm::vec3 kNight(11.0f / 255, 15.0f / 255, 36.0f / 255);
 const glm::vec4 kGold(1.0f, 0.8f, 0.15f, 1.0f);
 constexpr float kCoinShare = 0.74f;  // of the icon's width
+constexpr int kChannels = 3;
+constexpr int kLevelStep = 4;  // 256 / 64 levels
 
 // The coin's colour at (u, v) in 0..1, top row first, read between texels.
 glm::vec4 coinAt(const eng::Texture& t, float u, float v) {
@@ -41,7 +44,7 @@ glm::vec4 coinAt(const eng::Texture& t, float u, float v) {
 }
 
 std::vector<std::uint8_t> paint(const eng::Texture& coin, int size) {
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(size * size * 4));
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(size * size * kChannels));
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const glm::vec2 p((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
@@ -52,10 +55,11 @@ std::vector<std::uint8_t> paint(const eng::Texture& coin, int size) {
         const glm::vec4 ink = coinAt(coin, c.x, c.y) * kGold;
         colour = glm::mix(colour, glm::vec3(ink), ink.a);
       }
-      const std::size_t k = static_cast<std::size_t>((y * size + x) * 4);
-      for (int ch = 0; ch < 3; ++ch)
-        out[k + static_cast<std::size_t>(ch)] = static_cast<std::uint8_t>(std::lround(colour[ch] * 255.0f));
-      out[k + 3] = 255;
+      const std::size_t k = static_cast<std::size_t>((y * size + x) * kChannels);
+      for (int ch = 0; ch < kChannels; ++ch) {
+        const long level = std::lround(colour[ch] * 255.0f / kLevelStep) * kLevelStep;
+        out[k + static_cast<std::size_t>(ch)] = static_cast<std::uint8_t>(std::min(level, 255L));
+      }
     }
   return out;
 }
@@ -68,11 +72,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    stbi_write_png_compression_level = 9;
     const eng::Texture& coin = *art::coin()->texture;
     for (const int size : {192, 512}) {
       const std::string file = std::string(argv[1]) + "/icon-" + std::to_string(size) + ".png";
       const std::vector<std::uint8_t> pixels = paint(coin, size);
-      if (!stbi_write_png(file.c_str(), size, size, 4, pixels.data(), size * 4)) {
+      if (!stbi_write_png(file.c_str(), size, size, kChannels, pixels.data(), size * kChannels)) {
         std::cerr << "page_icons: " << file << " could not be written\n";
         return 1;
       }
