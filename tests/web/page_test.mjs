@@ -195,26 +195,36 @@ try {
   check(refusedNotice && afterRefused === won,
     `with IndexedDB refused the notice shows, and the stored coins are there once it is back (${afterRefused})`);
 
-  const cdp = await page.createCDPSession();
-  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-  await open('?scene=SS_Level1&level=0&seed=3&autoplay&dt=0.05');
-  await waitFor((least) => Module.swipebrawlState().prefs.totalScore > least, 150, won);
-  const fullNotice = await waitFor(() => Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active), 20)
+  // Chromium holds an origin to an overridden quota only when it is set before
+  // the origin's first use of storage in that profile, so the full store is
+  // tried in a browser context of its own, its tiny quota set before it loads.
+  const full = await browser.createBrowserContext();
+  const fullPage = await full.newPage();
+  await fullPage.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
+  const fullCdp = await fullPage.createCDPSession();
+  await fullCdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  const fullState = () => fullPage.evaluate(() => Module.swipebrawlState());
+  const fullWait = (test, seconds, ...values) =>
+    fullPage.waitForFunction(test, { timeout: seconds * 1000, polling: 100 }, ...values);
+  const fullOpen = async (query) => {
+    await fullPage.goto(`${origin}/swipebrawl.html${query}`);
+    await fullWait(() => typeof Module !== 'undefined' && Module.swipebrawlState && Module.swipebrawlState(), 60);
+  };
+  const fullNoticeShown = () => Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active);
+  await fullOpen('?scene=SS_Level1&level=0&seed=3&autoplay&dt=0.05');
+  await fullWait(() => Module.swipebrawlState().prefs.totalScore > 0, 150);
+  const fullNotice = await fullWait(fullNoticeShown, 20).then(() => true, () => false);
+  const wonAgain = (await fullState()).prefs.totalScore;
+  await fullCdp.send('Storage.overrideQuotaForOrigin', { origin });
+  const cleared = await fullWait(() => !Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active), 40)
     .then(() => true, () => false);
-  const wonAgain = (await state()).prefs.totalScore;
-  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
-  const cleared = await waitFor(() => !Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active), 40)
-    .then(() => true, () => false);
-  await open('');
-  const afterFull = (await state()).static.totalScore;
-  if (!fullNotice && afterFull === wonAgain) {
-    // Chromium does not always hold a page to an overridden quota; then the save simply lands and nothing was at risk.
-    console.log(`skip: the storage full case: the browser saved under the tiny quota (${wonAgain} won, ${afterFull} after a reload)`);
-  } else {
-    check(fullNotice && cleared && afterFull === wonAgain,
-      `with the storage full the notice shows (${fullNotice}) until room returns (${cleared}), then the coins are saved (${wonAgain} won, ${afterFull} after a reload)`);
-  }
+  await fullOpen('');
+  const afterFull = (await fullState()).static.totalScore;
+  check(fullNotice && cleared && afterFull === wonAgain,
+    `with the storage full the notice shows (${fullNotice}) until room returns (${cleared}), then the coins are saved (${wonAgain} won, ${afterFull} after a reload)`);
+  await full.close();
   check(!(await noticeShown()), 'no notice once everything is saved');
+  const cdp = await page.createCDPSession();
 
   // A phone in landscape (844x390 CSS px at 3 device pixels each, touch): the
   // autoplay fight keeps the wall clock's pace; upright it stands still.
@@ -234,6 +244,29 @@ try {
   });
   check(pace.game >= 9.5, `on a phone 10 s of an autoplay fight are ${pace.game.toFixed(2)} s of game time ` +
     `(${(pace.game / pace.wall).toFixed(2)} game s a wall s, ${pace.fps.toFixed(1)} frames a second at ${pace.ratio.toFixed(2)} px per CSS px)`);
+  // Every button a thumb can hit, and clear of the notches and the home bar
+  // (a simulated safe area of 47 CSS px at each side and 21 under).
+  const buttonsInCss = (s) => s.objects.filter((o) => o.active && o.rect && o.components.some(
+    (c) => c.type === 'Button' && c.enabled && c.interactable)).map((o) => ({
+    name: o.path.split('/').pop(), r: o.rect.map((v) => v / s.cssPixelRatio) }));
+  const describe = (list) => list.map((b) => `${b.name} ${b.r.map((v) => v.toFixed(0)).join(',')}`).join('; ');
+  const hud = buttonsInCss(await state());
+  check(hud.length >= 2 && hud.every((b) => b.r[2] >= 44 && b.r[3] >= 44),
+    `on a phone the fight's buttons are at least 44 CSS px each way (${describe(hud)})`);
+  const inset = { left: 47, bottom: 21, right: 47 };
+  await page.evaluate((i) => {
+    document.getElementById('safe-area').style.padding = `0px ${i.right}px ${i.bottom}px ${i.left}px`;
+    dispatchEvent(new Event('resize'));
+  }, inset);
+  await new Promise((r) => setTimeout(r, 1000));
+  const safe = buttonsInCss(await state());
+  check(safe.length >= 2 && safe.every((b) => b.r[0] >= inset.left - 0.5 && b.r[1] >= inset.bottom - 0.5 &&
+    b.r[0] + b.r[2] <= phone.width - inset.right + 0.5 && b.r[3] >= 44),
+    `with a notch at each side and a home bar the buttons stay in the safe area (${describe(safe)})`);
+  await page.evaluate(() => {
+    document.getElementById('safe-area').style.padding = '';
+    dispatchEvent(new Event('resize'));
+  });
   const gameTime = async () => (await state()).gameTime;
   const pausedFor = async (viewport) => {
     await page.setViewport(viewport);
