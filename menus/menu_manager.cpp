@@ -285,8 +285,7 @@ MenuManager::FollowStart MenuManager::followStart(float dt) const {
   const glm::vec3 p = cam.localPosition();
   const glm::quat q = cam.localRotation();
   const std::array<float, 12> values{p.x, p.y, p.z, q.w, q.x, q.y, q.z, yVelocity, followSpeed, smooth, distance, dt};
-  // Bits compared as bits (the browser build's library has no std::bit_cast).
-  std::array<std::uint32_t, 12> bits;
+  std::array<std::uint32_t, 12> bits;  // as bits: the browser's library has no std::bit_cast
   std::memcpy(bits.data(), values.data(), sizeof bits);
   return {bits, above ? above->worldStamp() : 0, &mark, mark.worldStamp()};
 }
