@@ -53,13 +53,17 @@ try {
   page.on('console', (m) => { if (m.type() === 'error') console.log(`page console: ${m.text()}`); });
   await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
 
-  const state = () => page.evaluate(() => Module.swipebrawlState());
-  const waitFor = (test, seconds, ...values) =>
-    page.waitForFunction(test, { timeout: seconds * 1000, polling: 100 }, ...values);
-  const open = async (query) => {
-    await page.goto(`${origin}/swipebrawl.html${query}`);
-    await waitFor(() => typeof Module !== 'undefined' && Module.swipebrawlState && Module.swipebrawlState(), 60);
+  // A page's state, a wait for a test on it, and a visit to the game with a query.
+  const driving = (p) => {
+    const waitFor = (test, seconds, ...values) =>
+      p.waitForFunction(test, { timeout: seconds * 1000, polling: 100 }, ...values);
+    const open = async (query) => {
+      await p.goto(`${origin}/swipebrawl.html${query}`);
+      await waitFor(() => typeof Module !== 'undefined' && Module.swipebrawlState && Module.swipebrawlState(), 60);
+    };
+    return { state: () => p.evaluate(() => Module.swipebrawlState()), waitFor, open };
   };
+  const { state, waitFor, open } = driving(page);
   const tapObject = async (name) => {
     const at = await page.evaluate((n) => Module.swipebrawlScreenPoint(n), name);
     if (!at) throw new Error(`no object named ${name} on the screen`);
@@ -203,13 +207,7 @@ try {
   await fullPage.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
   const fullCdp = await fullPage.createCDPSession();
   await fullCdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-  const fullState = () => fullPage.evaluate(() => Module.swipebrawlState());
-  const fullWait = (test, seconds, ...values) =>
-    fullPage.waitForFunction(test, { timeout: seconds * 1000, polling: 100 }, ...values);
-  const fullOpen = async (query) => {
-    await fullPage.goto(`${origin}/swipebrawl.html${query}`);
-    await fullWait(() => typeof Module !== 'undefined' && Module.swipebrawlState && Module.swipebrawlState(), 60);
-  };
+  const { state: fullState, waitFor: fullWait, open: fullOpen } = driving(fullPage);
   const fullNoticeShown = () => Module.swipebrawlState().objects.some((o) => o.path.endsWith('/SaveNotice') && o.active);
   await fullOpen('?scene=SS_Level1&level=0&seed=3&autoplay&dt=0.05');
   await fullWait(() => Module.swipebrawlState().prefs.totalScore > 0, 150);
