@@ -53,6 +53,14 @@ def pressables(state):
             yield o
 
 
+def waiting(o, width, height):
+    """A card of a carousel waiting beside the screen, or peeking in, until scrolled to."""
+    x, y, w, h = o["rect"]
+    beside = x >= width or y >= height or x + w <= 0 or y + h <= 0
+    inside = x >= -1 and y >= -1 and x + w <= width + 1 and y + h <= height + 1
+    return beside or (not inside and re.search(r"/(Theme|Level)\dPage/", o["path"]) is not None)
+
+
 def overlap(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
@@ -65,10 +73,10 @@ def problems(state, width, height, overlaps):
         name = o["path"].split("/")[-1]
         if w < THUMB or h < THUMB:
             out.append("%s is %.0fx%.0f" % (name, w, h))
-        # Cards of a carousel wait beside the screen, or peek in, until scrolled to.
-        beside = x >= width or y >= height or x + w <= 0 or y + h <= 0 or re.search(r"/(Theme|Level)\dPage/", o["path"])
-        if not beside and (x < -1 or y < -1 or x + w > width + 1 or y + h > height + 1):
+        if not waiting(o, width, height) and (x < -1 or y < -1 or x + w > width + 1 or y + h > height + 1):
             out.append("%s at [%.0f, %.0f, %.0f, %.0f] is off the screen" % (name, x, y, w, h))
+    # The arrows of a carousel lie over the edge of the card peeking in.
+    found = [o for o in found if not waiting(o, width, height)]
     if overlaps:
         for i, a in enumerate(found):
             for b in found[i + 1:]:
