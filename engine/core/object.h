@@ -1,26 +1,28 @@
 #pragma once
 
-#include <memory>
-
+#include "engine/core/live_table.h"
 #include "engine/core/scene_epoch.h"
 
 namespace eng {
 
 // Base of everything a reference can point at: scene objects and components.
-// Each instance carries a liveness token; references hold a weak view of it,
-// so they read as empty the moment the instance is freed.
+// Each instance holds a slot of the live table; references remember it, so
+// they read as empty the moment the instance is freed.
 class Object {
  public:
-  Object() : alive_(std::make_shared<char>(0)) {}
+  Object() : live_(LiveTable::claim()) {}
   // A copy is a new object with its own identity.
-  Object(const Object&) : alive_(std::make_shared<char>(0)) {}
+  Object(const Object&) : live_(LiveTable::claim()) {}
   Object& operator=(const Object&) { return *this; }
-  virtual ~Object() { SceneEpoch::advance(); }
+  virtual ~Object() {
+    LiveTable::release(live_);
+    SceneEpoch::advance();
+  }
 
-  std::weak_ptr<const void> aliveToken() const { return alive_; }
+  LiveTable::Token liveToken() const { return live_; }
 
  private:
-  std::shared_ptr<char> alive_;
+  LiveTable::Token live_;
 };
 
 }  // namespace eng

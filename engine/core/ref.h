@@ -38,21 +38,21 @@ class CloneContext {
 class RefBase {
  public:
   RefBase() = default;
-  explicit RefBase(Object* target) : target_(target), alive_(target ? target->aliveToken() : std::weak_ptr<const void>()) {}
-  RefBase(const RefBase& other) : target_(other.target_), alive_(other.alive_) {
+  explicit RefBase(Object* target) : target_(target), live_(target ? target->liveToken() : LiveTable::Token{}) {}
+  RefBase(const RefBase& other) : target_(other.target_), live_(other.live_) {
     if (CloneContext* ctx = CloneContext::active()) ctx->track(*this);
   }
   RefBase& operator=(const RefBase&) = default;
 
-  Object* object() const { return alive_.expired() ? nullptr : target_; }
+  Object* object() const { return LiveTable::alive(live_) ? target_ : nullptr; }
   void retarget(Object* target) {
     target_ = target;
-    alive_ = target ? target->aliveToken() : std::weak_ptr<const void>();
+    live_ = target ? target->liveToken() : LiveTable::Token{};
   }
 
  private:
   Object* target_ = nullptr;
-  std::weak_ptr<const void> alive_;
+  LiveTable::Token live_;
 };
 
 // A handle to a scene object or component. It never dangles: once the target

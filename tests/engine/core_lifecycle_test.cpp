@@ -93,6 +93,19 @@ TEST_F(CoreLifecycle, HandlesReadEmptyOnceTheTargetIsDestroyedAtTheEndOfTheFrame
   EXPECT_EQ(eng::activeScene().roots().size(), 0u);
 }
 
+TEST_F(CoreLifecycle, AHandleStaysEmptyWhenNewObjectsTakeTheFreedPlaces) {
+  eng::GameObject& gone = eng::activeScene().createObject("gone");
+  eng::Ref<eng::GameObject> toGone(gone);
+  eng::Ref<Recorder> toGoneRecorder(gone.addComponent<Recorder>());
+  eng::destroy(gone);
+  engine.step(kDt);
+  std::vector<eng::Ref<Recorder>> newcomers;
+  for (int i = 0; i < 8; ++i) newcomers.emplace_back(eng::activeScene().createObject("new").addComponent<Recorder>());
+  EXPECT_FALSE(toGone);
+  EXPECT_FALSE(toGoneRecorder);
+  for (const auto& r : newcomers) EXPECT_TRUE(r);
+}
+
 // A template with an internal reference: the copy must point into itself.
 class Holder : public eng::Behaviour<Holder> {
  public:
