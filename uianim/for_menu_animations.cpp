@@ -85,7 +85,10 @@ void ForMenuAnimations::onEnable() {
   }
 }
 
-void ForMenuAnimations::start() { setTextAlpha(0.0f); }
+void ForMenuAnimations::start() {
+  setTextAlpha(0.0f);
+  begun_ = true;
+}
 
 void ForMenuAnimations::update() {
   if (entering_ && eng::input().touchBegan()) finishAsked_ = true;
@@ -106,6 +109,7 @@ void ForMenuAnimations::lateUpdate() {
 }
 
 void ForMenuAnimations::landEntrance() {
+  if (!begun_) return;  // its first frame would hide the texts again
   eng::finishTweensUnder(gameObject());
   eng::tweens().step(0.0f);
   if (isInvoking("AfterVIew")) {

@@ -59,7 +59,8 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   // has started: its tweens jump to their ends and its delayed steps run. A
   // tap during an entrance does the same.
   void finishEntrance();
-  // The entrance under way lands now, tweens and delayed steps alike.
+  // The entrance under way lands now, tweens and delayed steps alike, once
+  // the page has had its first frame.
   void landEntrance();
   void OnMenuPageCall();
   void OnMenuPageReverse();
@@ -106,6 +107,7 @@ class ForMenuAnimations : public eng::Behaviour<ForMenuAnimations> {
   // The title's and the bar's anchored positions as the page lays them out,
   // taken at the first activation.
   std::optional<glm::vec2> titleHome, barHome;
+  bool begun_ = false;  // its first frame has run
   bool entering_ = false;
   bool finishAsked_ = false;
   std::optional<double> settlesAt_;  // game time the entrance's last tween ends
