@@ -63,6 +63,7 @@ void buildLevelBarAndPrice(MenuStage& stage, eng::GameObject& view) {
   m.upgradeName->bold = true;
   m.effectLine = kit::label(view, "effectLine", kit::centred({460, 28}, {0, -14}), "", 22, kit::muted);
   m.costCoin = kit::picture(view, "CostCoin", kit::centred({36, 36}, {-150, -52}), kit::gold, art::coin()).gameObject();
+  m.costCoin->setActive(false);
   m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({370, 36}, {60, -52}), "", 26, kit::gold, eng::Text::Align::left);
 }
 
