@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -61,14 +63,14 @@ class GameObject : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = as<T>(*c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (T* t = as<T>(*c)) found.push_back(t);
     return found;
   }
   // Depth first, this object included; inactive objects only when asked.
@@ -111,6 +113,17 @@ class GameObject : public Object {
   friend class Component;
 
   void attach(std::unique_ptr<Component> component);
+  // A component as a T, or null. A class nothing derives from is one of
+  // its own exact type, told by its type alone: the user interface asks for
+  // its canvas and rectangles up the tree every frame.
+  template <class T>
+  static T* as(Component& c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
   void updateActiveInHierarchy(bool parentActive);
   void copyStructure(GameObject& copy, class CloneContext& ctx) const;
   void copyComponents(GameObject& copy, class CloneContext& ctx) const;

@@ -13,7 +13,7 @@ namespace eng {
 // scaled so that the safe area's height maps to the reference height. Canvas
 // units have their origin at the bottom left of the screen, as touches do;
 // multiply by scaleFactor() for pixels.
-class Canvas : public Behaviour<Canvas> {
+class Canvas final : public Behaviour<Canvas> {
  public:
   glm::vec2 referenceResolution{1280.0f, 720.0f};
   int sortingOrder = 0;

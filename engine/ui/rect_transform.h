@@ -13,7 +13,7 @@ namespace eng {
 //                    + anchored position            (relative to the parent's pivot)
 // A parent without a RectTransform counts as a zero-size rectangle at its
 // origin.
-class RectTransform : public Behaviour<RectTransform> {
+class RectTransform final : public Behaviour<RectTransform> {
  public:
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
