@@ -92,11 +92,13 @@ eng::GameObject& word(eng::GameObject& belt, std::string name, float x, std::str
 }  // namespace
 
 // The emblem lies on the floor in front of the fighters, left of the page,
-// and goes with the page.
+// and goes with the page. At four fifths of its size it fits beside the page
+// on a 4:3 screen too, clear of the page and of the screen's edge.
 void decorateMainPage(ForMenuAnimations& page) {
   eng::GameObject& root = page.gameObject();
   MenuPageAnims& anims = root.addComponent<MenuPageAnims>();
-  eng::GameObject& emblem = kit::group(root, "Emblem", kit::centred({520, 150}, {-500, -225}));
+  eng::GameObject& emblem = kit::group(root, "Emblem", kit::centred({520, 150}, {-450, -225}));
+  emblem.transform().setLocalScale(glm::vec3(0.8f));
   anims.MenuShine1 = shine(emblem, "MenuShine1", 44);
   anims.MenuShine2 = shine(emblem, "MenuShine2", -44);
   anims.MenuTyre1 = tyre(emblem, "MenuTyre1", -215);

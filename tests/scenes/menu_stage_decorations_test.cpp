@@ -3,10 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/menu_manager.h"
 #include "progress/static_variables.h"
 #include "tests/scenes/menu_stage_fixture.h"
+#include "tests/scenes/screen_boxes.h"
 #include "uianim/for_menu_animations.h"
 #include "uianim/menu_page_anims.h"
 #include "uianim/theme_sel_anims.h"
@@ -47,6 +49,23 @@ TEST_F(Decorated, TheMainPageBuildsUpWithItsButtonsAndTheCoinsDropIn) {
   EXPECT_NEAR(place(*anims->PlayBtn).y, playPlace.y, 1e-2f);
   EXPECT_NEAR(place(coins).y, coinPlace.y, 1e-2f);
   EXPECT_NE(anims->MenuBelt->transform().localEulerAngles().z, 0.0f) << "the belt rocks";
+}
+
+// From 4:3 to 21:9 the emblem stays whole on the screen and clear of the page.
+TEST_F(Decorated, TheEmblemFitsBesideTheMainPageOnEveryScreen) {
+  const glm::ivec2 sizes[] = {{1024, 768}, {800, 600}, {1280, 720}, {2340, 1080}, {2560, 1080}};
+  for (const glm::ivec2 screen : sizes) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    engine.input().setScreenSize(screen.x, screen.y);
+    enter("Menu");
+    run(5.0f);
+    const eng::GameObject& page = *eng::activeScene().find("Canvas/menuPage", true);
+    const std::optional<glm::vec4> emblem = boxOf(*page.find("Emblem"));
+    const std::optional<glm::vec4> board = boxOf(*page.find("BgBoard"));
+    ASSERT_TRUE(emblem && board);
+    EXPECT_TRUE(inside(*emblem, screen));
+    EXPECT_FALSE(overlap(*emblem, *board));
+  }
 }
 
 TEST_F(Decorated, TheArenaScreensHomeButtonSpringsUp) {
