@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/look/mesh_filter.h"
+#include "engine/look/mesh.h"
+#include "engine/look/camera.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -294,6 +298,42 @@ TEST_F(Stage, TheDailyBonusWaitsForTheFirstPage) {
   enterScene("Menu");
   run(0.1f);
   EXPECT_TRUE(shown("_dailyBonus")) << "a later visit on a day whose bonus waits";
+}
+
+// The camera flies in over the roof, watches the intro fight and swings to
+// each page's marker; the fighters stand and lie in its way, and it never
+// comes inside one of their parts.
+TEST_F(Stage, TheCameraNeverEntersAFighter) {
+  enter(false);
+  const eng::Camera& camera = *eng::Camera::main();
+  float closest = 1e9f;
+  const auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += frame) {
+      engine.step(frame);
+      for (const char* fighter : {"Player", "Opponent"}) {
+        std::vector<eng::MeshFilter*> parts;
+        eng::activeScene().find(fighter, true)->getComponentsInChildren(parts);
+        for (const eng::MeshFilter* part : parts) {
+          const eng::BoundingSphere s = eng::boundingSphere(*part->mesh).placed(part->transform().localToWorld());
+          closest = std::min(closest, glm::distance(camera.transform().position(), s.center) - s.radius);
+        }
+      }
+    }
+  };
+  watch(20.0f);
+  ASSERT_TRUE(shown("storyUi"));
+  buttons().OnStoryNextClicked();
+  menu().openBonus()->OnCloseBonus();
+  const std::function<void(MenuManager&)> walk[] = {
+      [](MenuManager& m) { m.OnSettingsClick(); }, [](MenuManager& m) { m.OnSettingsHomeClick(); },
+      [](MenuManager& m) { m.OnStoreClick(); },    [](MenuManager& m) { m.OnStoreHomeClick(); },
+      [](MenuManager& m) { m.OnPlayClick(); },     [](MenuManager& m) { m.OnTheme(0); },
+      [](MenuManager& m) { m.OnUpgradePageClick(); }, [](MenuManager& m) { m.OnUpgradePageHomeClick(); }};
+  for (const auto& step : walk) {
+    step(menu());
+    watch(3.0f);
+  }
+  EXPECT_GT(closest, camera.nearClip) << "the camera came within " << closest << " of a fighter's part";
 }
 
 // The overlay on top takes the back key as its own way out: the story as its
