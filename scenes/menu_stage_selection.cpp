@@ -51,8 +51,9 @@ void card(MenuStage& stage, eng::GameObject& strip, int theme) {
 }  // namespace
 
 void buildThemePage(MenuStage& stage) {
+  // No wider than a 4:3 screen; the neighbouring cards peek out beside it.
   ForMenuAnimations& page = stagePage(stage, "themeSelctionPage", Pages::ThemeSelection,
-                                      kit::centred({1180, 620}, {0, -30}), "CHOOSE AN ARENA");
+                                      kit::centred({920, 620}, {0, -30}), "CHOOSE AN ARENA");
   eng::GameObject& root = page.gameObject();
   // The stage stays in view behind the arena cards.
   if (page.bgBoard) page.bgBoard->color.a = 0.45f;
@@ -62,7 +63,10 @@ void buildThemePage(MenuStage& stage) {
   eng::GameObject& strip = kit::group(view, "scrollVal", kit::centred({440, 300}, {0, 0}));
   m.scrollVal = strip;
   for (int theme = 0; theme < themeCount; ++theme) card(stage, strip, theme);
-  m.themeName = pageText(page, root, "themeName", kit::pinned({0.5f, 0}, {600, 56}, {0, 110}), "", 36, kit::gold);
+  // The name stands on a plate of its own, so the stage never shows through behind it.
+  const kit::Place nameLine = kit::pinned({0.5f, 0}, {420, 56}, {0, 110});
+  kit::picture(root, "themeNamePlate", nameLine, {0.07f, 0.08f, 0.17f, 1.0f}, art::roundedPanel());
+  m.themeName = pageText(page, root, "themeName", nameLine, "", 36, kit::gold);
   // The left arrow steps towards the first arena, the right one towards the last.
   m.preTheme = pageButton(page, root, "preTheme", kit::centred({80, 110}, {-300, 10}), "<", stage, "NextThemeClicked",
                           {}, kit::quiet);
