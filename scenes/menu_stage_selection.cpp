@@ -107,6 +107,10 @@ void buildLevelPage(MenuStage& stage) {
   MenuManager& m = stage.manager;
   levelButtons(stage, page, root);
   eng::Image& badge = kit::picture(root, "NumberBadge", kit::centred({100, 100}, {0, 70}), kit::accent, art::circle());
+  // Grown to a thumb's size, the level buttons step up clear of the number.
+  for (int place = 0; place < levelsPerTheme; ++place)
+    if (eng::GameObject* level = root.find("Level" + std::to_string(place + 1)))
+      kit::keepClear(*level, badge.gameObject(), {0, 1}, 2.0f, true);
   m.levelNo = kit::label(badge.gameObject(), "levelNo", kit::whole(), "1", 52);
   m.preLevel = pageButton(page, root, "preLevel", kit::centred({80, 80}, {-150, 70}), "<", stage, "OnLevelPrevButton",
                           {}, kit::quiet);

@@ -85,8 +85,9 @@ eng::Button& button(eng::GameObject& parent, std::string name, Place place, std:
   return b;
 }
 
-void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap) {
+void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap, bool wholeRow) {
   eng::KeepClear& k = element.addComponent<eng::KeepClear>();
+  k.wholeRow = wholeRow;
   k.other = other;
   k.away = away;
   k.gap = gap;

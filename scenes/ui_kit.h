@@ -64,6 +64,8 @@ eng::Button& button(eng::GameObject& parent, std::string name, Place place, std:
 
 // Keeps `element` clear of `other` by `gap` should that grow (a button grown
 // to a thumb's size): it steps `away`, one of the four directions.
-void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap);
+// With `wholeRow` it steps even where `other` lies wholly beside it, so a row
+// of elements given the same `other` steps together.
+void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap, bool wholeRow = false);
 
 }  // namespace kit

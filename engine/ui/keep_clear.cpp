@@ -44,7 +44,9 @@ void KeepClear::keepClear() {
   float step = 0.0f;
   const int axis = away.x != 0.0f ? 0 : 1;
   const int across = 1 - axis;
-  if (mine && theirs && mine->low[across] < theirs->high[across] && theirs->low[across] < mine->high[across])
+  const bool facing = wholeRow || (mine && theirs && mine->low[across] < theirs->high[across] &&
+                                   theirs->low[across] < mine->high[across]);
+  if (mine && theirs && facing)
     step = away[axis] < 0.0f ? mine->high[axis] + gap - theirs->low[axis] : theirs->high[axis] + gap - mine->low[axis];
   glm::vec3 to = place_;
   if (step > 0.0f) {

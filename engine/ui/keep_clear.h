@@ -21,6 +21,9 @@ class KeepClear : public Behaviour<KeepClear> {
   Ref<GameObject> other;
   glm::vec2 away{0.0f, -1.0f};
   float gap = 0.0f;
+  // Steps even where the other lies wholly to one side across its way (a
+  // row that stays in line as it steps over a narrower element).
+  bool wholeRow = false;
 
   void lateUpdate() override { keepClear(); }
   void settle() override { keepClear(); }
