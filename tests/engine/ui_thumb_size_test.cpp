@@ -142,15 +142,28 @@ TEST_F(OnScreens, ANeighbourStepsClearOfAGrownButtonAndBack) {
   eng::KeepClear& clear = counters.addComponent<eng::KeepClear>();
   clear.other = pause;
   clear.gap = 10.0f;
-  const auto top = [&] { return eng::screenRectOf(counters)->y + eng::screenRectOf(counters)->w; };
+  // Beside the button, not under it: it stays, unless it steps with a whole row.
+  eng::GameObject& aside = canvas->createChild("Aside");
+  aside.addComponent<eng::RectTransform>().place({0, 1}, {0, 1}, {0, 1}, {250, 130}, {24, -90});
+  eng::GameObject& inRow = canvas->createChild("InRow");
+  inRow.addComponent<eng::RectTransform>().place({0, 1}, {0, 1}, {0, 1}, {250, 130}, {24, -90});
+  for (eng::GameObject* o : {&aside, &inRow}) {
+    eng::KeepClear& k = o->addComponent<eng::KeepClear>();
+    k.other = pause;
+    k.gap = 10.0f;
+    k.wholeRow = o == &inRow;
+  }
+  const auto top = [](const eng::GameObject& o) { return eng::screenRectOf(o)->y + eng::screenRectOf(o)->w; };
   show(screens[0]);
-  EXPECT_FLOAT_EQ(top(), 720 - 90);
+  for (const eng::GameObject* o : {&counters, &aside, &inRow}) EXPECT_FLOAT_EQ(top(*o), 720 - 90) << o->name();
 
   show(screens[1]);
-  EXPECT_FLOAT_EQ(top(), eng::screenRectOf(pause)->y - 10.0f);
+  EXPECT_FLOAT_EQ(top(counters), eng::screenRectOf(pause)->y - 10.0f);
+  EXPECT_FLOAT_EQ(top(aside), 720 - 90);
+  EXPECT_FLOAT_EQ(top(inRow), top(counters));
 
   show(screens[0]);
-  EXPECT_FLOAT_EQ(top(), 720 - 90);
+  for (const eng::GameObject* o : {&counters, &aside, &inRow}) EXPECT_FLOAT_EQ(top(*o), 720 - 90) << o->name();
 }
 
 }  // namespace
