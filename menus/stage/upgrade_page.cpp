@@ -71,9 +71,9 @@ void UpgradePage::chooseItem(int number) {
   _menuUnlock->CheckUpdatesForCharacter();
 }
 
+// The price comes from the catalogue, where the counter's buy reads it too.
 // Glove 3 would need a sign-in, which this game does not have: the line says
 // so instead of a price.
-// The price comes from the catalogue, as the counter's buy reads it.
 void UpgradePage::SetUpgrades(int number) {
   const UpgradeItem* item = upgradeItem(_currentUpgradePage, number);
   if (item) {
