@@ -56,7 +56,7 @@ shoot stage_arenas 17 "${stage[@]}" --script "$work/arenas.txt"
 printf '12 press OnCloseBonus\n13 press OnSettingsClick\n' >"$work/settings.txt"
 shoot stage_settings 17 "${stage[@]}" --script "$work/settings.txt"
 # The fighter beside the gear page.
-printf '12 press OnCloseBonus\n13 press OnPlayClick\n14 press OnThemesBtn 0\n15.5 press OnUpgradePage\n' >"$work/gear.txt"
+printf '12 press OnCloseBonus\n13 press OnPlayClick\n14 press OnThemesBtn 1\n15.5 press OnUpgradePage\n' >"$work/gear.txt"
 shoot stage_gear 19.5 "${stage[@]}" --script "$work/gear.txt"
 # The fighter up close in the gear a player bought (a checked jacket, spiked
 # gold gloves, a striped tattoo): the main page drawn at twice the size and
