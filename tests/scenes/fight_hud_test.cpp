@@ -32,18 +32,9 @@ TEST(FightHud, TheTopRowFitsEveryScreenWithoutOverlaps) {
     SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
     engine.input().setScreenSize(screen.x, screen.y);
     engine.step(frame);
-    std::vector<glm::vec4> boxes;
-    for (const std::string& name : top) {
-      const eng::GameObject* o = engine.activeScene().find("FightCanvas/PlayAreaUi/" + name, true);
-      ASSERT_NE(o, nullptr) << name;
-      const std::optional<glm::vec4> box = boxOf(*o);
-      ASSERT_TRUE(box) << name;
-      EXPECT_TRUE(inside(*box, screen)) << name;
-      boxes.push_back(*box);
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      for (std::size_t j = i + 1; j < boxes.size(); ++j)
-        EXPECT_FALSE(overlap(boxes[i], boxes[j])) << top[i] << " x " << top[j];
+    expectApartOnScreen(top, screen, [&](const std::string& name) {
+      return engine.activeScene().find("FightCanvas/PlayAreaUi/" + name, true);
+    });
   }
 }
 

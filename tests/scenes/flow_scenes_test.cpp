@@ -253,18 +253,8 @@ TEST_F(FlowScenes, TheSelectionScreensFitEveryScreenWithoutOverlaps) {
       SCOPED_TRACE(std::string(scene) + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
       engine.input().setScreenSize(screen.x, screen.y);
       enter(scene);
-      std::vector<glm::vec4> boxes;
-      for (const std::string& name : names) {
-        const eng::GameObject* o = eng::activeScene().find("Canvas/" + name, true);
-        ASSERT_NE(o, nullptr) << name;
-        const std::optional<glm::vec4> box = boxOf(*o);
-        ASSERT_TRUE(box) << name;
-        EXPECT_TRUE(inside(*box, screen)) << name;
-        boxes.push_back(*box);
-      }
-      for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-          EXPECT_FALSE(overlap(boxes[i], boxes[j])) << names[i] << " x " << names[j];
+      expectApartOnScreen(names, screen,
+                          [](const std::string& name) { return eng::activeScene().find("Canvas/" + name, true); });
     }
   }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -39,4 +43,22 @@ inline bool overlap(glm::vec4 a, glm::vec4 b) {
 inline bool inside(glm::vec4 r, glm::ivec2 screen) {
   return r.x >= -0.5f && r.y >= -0.5f && r.x + r.z <= static_cast<float>(screen.x) + 0.5f &&
          r.y + r.w <= static_cast<float>(screen.y) + 0.5f;
+}
+
+// Expects each named element (`find` gives it from its name) whole on the
+// screen and clear of every other one.
+template <class Find>
+void expectApartOnScreen(const std::vector<std::string>& names, glm::ivec2 screen, Find find) {
+  std::vector<glm::vec4> boxes;
+  for (const std::string& name : names) {
+    const eng::GameObject* o = find(name);
+    ASSERT_NE(o, nullptr) << name;
+    const std::optional<glm::vec4> box = boxOf(*o);
+    ASSERT_TRUE(box) << name;
+    EXPECT_TRUE(inside(*box, screen)) << name;
+    boxes.push_back(*box);
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(overlap(boxes[i], boxes[j])) << names[i] << " x " << names[j];
 }
