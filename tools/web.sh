@@ -2,7 +2,7 @@
 # The game in a browser. Installs what is missing (emscripten, node, Chromium,
 # fonts, stb, the pinned SQLite source), builds the `web` preset, then:
 #   bash tools/web.sh               builds only the page and serves it on localhost, printing its address
-#   bash tools/web.sh --check       runs the three web tests; non-zero on any failure
+#   bash tools/web.sh --check       runs the four web tests; non-zero on any failure
 #   bash tools/web.sh --node ARGS   runs the headless runner under node (the native runner's options)
 # -j N before any of these builds with N jobs (default: every core).
 # SWIPEBRAWL_WEB_PORT picks the port (default 8080).
@@ -94,7 +94,7 @@ case "${1:-}" in
     build_web
     bash tools/install_deps.sh
     cmake --preset default >/dev/null
-    cmake --build --preset default -j "$jobs" --target swipebrawl
+    cmake --build --preset default -j "$jobs" --target swipebrawl swipebrawl-server
     failed=0
     echo "== web: unit tests under node"
     ctest --preset web --verbose >build/web/unit_tests.log 2>&1 || failed=1
@@ -104,13 +104,15 @@ case "${1:-}" in
     node tests/web/compare_states.mjs build/default/app/swipebrawl build/web/app/swipebrawl.js "$root" || failed=1
     echo "== web: the page in headless Chromium"
     node tests/web/page_test.mjs "$page_dir" build/web || failed=1
+    echo "== web: the page races the native runner through a local race server"
+    node tests/web/race_test.mjs "$page_dir" build/default/app "$root" || failed=1
     raw=0 packed=0
     for f in "$page_dir"/*.gz; do
       echo "web: $(basename "${f%.gz}") $(stat -c %s "${f%.gz}") bytes, $(stat -c %s "$f") gzipped"
       raw=$((raw + $(stat -c %s "${f%.gz}"))) packed=$((packed + $(stat -c %s "$f")))
     done
     echo "web: the page is $raw bytes, $packed gzipped"
-    [ "$failed" -eq 0 ] && echo "web: all three web tests pass" || echo "web: a web test failed" >&2
+    [ "$failed" -eq 0 ] && echo "web: all four web tests pass" || echo "web: a web test failed" >&2
     exit "$failed"
     ;;
   "")

@@ -1,0 +1,144 @@
+// A race between the page in headless Chromium and the native headless runner
+// through a local race server: both races end with one won and one lost, the
+// winner's result verified by the server's replay, once with the page as the
+// winner (its fight, stepped in the browser, replays to the same result on
+// the native server) and once with the native runner as the winner. The side
+// that is to lose takes no part in its fight, so who wins is never in doubt.
+//   node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER SOURCE_DIR
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import puppeteer from 'puppeteer-core';
+
+const [pageFolder, appFolder, sourceDir] = process.argv.slice(2);
+if (!sourceDir) {
+  console.error('usage: node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER SOURCE_DIR');
+  process.exit(2);
+}
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// A race is fought on the wall clock; a level-1 fight the bot clears lasts about half a minute.
+const raceSeconds = 150;
+const settings = ['tutoComplete=true', 'IntroTextShown=true'];
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'pass' : 'FAIL'}: ${what}`);
+  if (!ok) failures++;
+}
+
+const children = [];
+// Starts a program of ours; `onLine` hears each line of its standard output.
+function start(program, args, onLine) {
+  const child = spawn(program, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  children.push(child);
+  child.err = '';
+  child.stderr.on('data', (d) => { child.err = (child.err + d).slice(-2000); });
+  readline.createInterface({ input: child.stdout }).on('line', onLine);
+  // Closed once it has exited and all it printed has been read.
+  child.done = new Promise((resolve) => child.on('close', (code) => resolve(code)));
+  return child;
+}
+
+// Resolves with what `find` makes of a line of a program's output (or with null once it ends).
+function startListening(program, args, find) {
+  let found;
+  const seen = new Promise((resolve) => { found = resolve; });
+  const child = start(program, args, (line) => {
+    child.lines = [...(child.lines || []).slice(-9), line];
+    const value = find(line);
+    if (value !== undefined) found(value);
+  });
+  child.done.then(() => found(null));
+  return { child, seen };
+}
+
+const until = (what, seconds) => Promise.race([what, new Promise((r) => setTimeout(() => r(null), seconds * 1000))]);
+
+const server = startListening(path.join(appFolder, 'swipebrawl-server'), ['--port', '0'],
+  (line) => line.match(/^swipebrawl-server: listening on (ws:\/\/127\.0\.0\.1:\d+)$/)?.[1]);
+const serverUrl = await until(server.seen, 20);
+const pages = startListening('python3', ['-u', '-c', `
+import http.server, socketserver, sys
+sys.path.insert(0, ${JSON.stringify(path.join(sourceDir, 'tools'))})
+import serve_page
+handler = lambda *a, **k: serve_page.PageHandler(*a, directory=${JSON.stringify(path.resolve(pageFolder))}, **k)
+httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+print('serving on', httpd.server_address[1], flush=True)
+httpd.serve_forever()`], (line) => line.match(/^serving on (\d+)$/)?.[1]);
+const pagePort = await until(pages.seen, 20);
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'swipebrawl-race-chromium-'));
+const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+let browser = null;
+
+// The native runner in the race: its latest state (it prints one every half second, and its last as it ends).
+function nativeRacer(autoplay) {
+  const script = path.join(profile, 'states.script');
+  fs.writeFileSync(script, Array.from({ length: 2 * raceSeconds }, (_, k) => `${(k + 1) / 2} state\n`).join(''));
+  const racer = { state: null };
+  const options = ['--headless', '--prefs', ':memory:', '--race', 'quick', '--server', serverUrl, '--script', script,
+    '--seconds', String(raceSeconds), '--state', ...settings.flatMap((s) => ['--pref-str', s])];
+  if (autoplay) options.push('--autoplay');
+  racer.child = start(path.join(appFolder, 'swipebrawl'), options, (line) => {
+    if (line.startsWith('{')) racer.state = JSON.parse(line);
+  });
+  return racer;
+}
+
+try {
+  if (!serverUrl || !pagePort) throw new Error(`the race server (${serverUrl}) or the page's server (${pagePort}) did not start`);
+  browser = await puppeteer.launch({ executablePath: chromium, headless: false, userDataDir: profile, args });
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') console.log(`page console: ${m.text()}`); });
+  await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
+  const pageRace = () => page.evaluate(() => Module.swipebrawlState().race);
+
+  for (const pageWins of [true, false]) {
+    const query = new URLSearchParams([['race', 'quick'], ['server', serverUrl], ...settings.map((s) => ['pref-str', s])]);
+    if (pageWins) query.append('autoplay', '');
+    await page.goto(`http://127.0.0.1:${pagePort}/swipebrawl.html?${query}`);
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.swipebrawlState &&
+      Module.swipebrawlState()?.race?.phase === 'queued', { timeout: 60000, polling: 100 });
+    const racer = nativeRacer(!pageWins);
+    const began = Date.now();
+    // Over once both know the result and the winner's is verified.
+    const decided = (p, n) => p.phase === 'finished' && n?.phase === 'finished' && [p, n].some((r) => r.result === 'won' && r.verified);
+    // The native runner may end as soon as it has its result; the page hears its own a few frames later.
+    let ours = await pageRace();
+    let endedAt = null;
+    while (!decided(ours, racer.state?.race) && Date.now() - began < raceSeconds * 1000) {
+      if (racer.child.exitCode !== null && Date.now() - (endedAt ??= Date.now()) > 10000) break;
+      await new Promise((r) => setTimeout(r, 250));
+      ours = await pageRace();
+    }
+    if (racer.child.exitCode !== null) await racer.child.done;
+    const theirs = racer.state?.race || {};
+    const winner = pageWins ? ours : theirs;
+    const loser = pageWins ? theirs : ours;
+    const ok = ours.room && ours.room === theirs.room && winner.result === 'won' && winner.verified === true &&
+      loser.result === 'lost';
+    check(ok, `the ${pageWins ? 'page' : 'native runner'} wins a race against the ${pageWins ? 'native runner' : 'page'}, verified ` +
+      `(room ${ours.room} and ${theirs.room}: page ${ours.result}, verified ${ours.verified}; native ${theirs.result}, ` +
+      `verified ${theirs.verified}; level ${ours.level}, ${((Date.now() - began) / 1000).toFixed(0)} s)`);
+    if (!ok) {
+      const notice = await page.evaluate(() => Module.swipebrawlState().objects.find((o) => o.path.endsWith('/RaceNotice'))
+        ?.components.find((c) => c.type === 'Text')?.text);
+      console.log(`the page says "${notice}"; the race server said: ${server.child.lines.join(' | ')}`);
+    }
+    if (racer.child.exitCode === null) racer.child.kill();
+    const code = await racer.child.done;
+    if (code !== null && code !== 0) check(false, `the native runner exited with ${code}: ${racer.child.err.trim().split('\n').pop()}`);
+  }
+} catch (error) {
+  check(false, `the race test ran to its end (${error.message})`);
+} finally {
+  if (browser) await browser.close();
+  for (const child of children) if (child.exitCode === null) child.kill();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+process.exit(failures ? 1 : 0);
