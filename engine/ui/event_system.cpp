@@ -238,8 +238,9 @@ bool onScreen(const GameObject& object) {
   // A pixel of slack for rounding at the screen's edges.
   constexpr float slack = 1.0f;
   const glm::vec2 screen(input().screenWidth(), input().screenHeight());
-  return r->z > 0.0f && r->w > 0.0f && r->x >= -slack && r->y >= -slack && r->x + r->z <= screen.x + slack &&
-         r->y + r->w <= screen.y + slack;
+  const glm::vec2 middle(r->x + r->z / 2, r->y + r->w / 2);
+  return r->z > 0.0f && r->w > 0.0f && middle.x >= -slack && middle.y >= -slack && middle.x <= screen.x + slack &&
+         middle.y <= screen.y + slack;
 }
 
 }  // namespace eng

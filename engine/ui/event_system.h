@@ -82,8 +82,10 @@ glm::vec2 screenPointOf(const GameObject& object);
 // (rotated or scaled elements included); empty for an object that is not a
 // UI element on a canvas.
 std::optional<glm::vec4> screenRectOf(const GameObject& object);
-// True when a UI object's rectangle, as drawn, has an area and lies whole
-// within the screen; true for an object that is not a UI element.
+// True when a UI object's rectangle, as drawn, has an area and its middle,
+// where a thumb lands, lies on the screen: a card peeking in from the edge
+// can be tapped, a button still sliding in from far off cannot. True for an
+// object that is not a UI element.
 bool onScreen(const GameObject& object);
 
 }  // namespace eng

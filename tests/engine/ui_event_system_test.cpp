@@ -232,27 +232,30 @@ TEST_F(EventSystemTest, ScreenRectIsTheBoxAsDrawnInPixels) {
   EXPECT_FALSE(eng::screenRectOf(counterObject));
 }
 
-// A button takes a tap only while it lies whole on the screen: one still
-// sliding in from an edge, or squashed flat, lets the tap through.
-TEST_F(EventSystemTest, AButtonTakesTouchesOnlyWhileWholeOnTheScreen) {
+// A button takes a tap only while its middle, where a thumb lands, is on the
+// screen: one peeking in from an edge can be tapped where it shows, one still
+// sliding in from further off, or squashed flat, lets the tap through.
+TEST_F(EventSystemTest, AButtonTakesTouchesOnlyWhileItsMiddleIsOnTheScreen) {
   const struct {
     const char* name;
     glm::vec2 corner;
     float scaleX;
+    glm::vec2 touch;  // from the corner
     eng::EventSystem::Reach reach;
   } cases[] = {
-      {"inside", {100, 100}, 1.0f, eng::EventSystem::Reach::clicks},
-      {"at the corner", {0, 0}, 1.0f, eng::EventSystem::Reach::clicks},
-      {"half below the screen", {100, -25}, 1.0f, eng::EventSystem::Reach::offScreen},
-      {"past the right edge", {1200, 100}, 1.0f, eng::EventSystem::Reach::offScreen},
-      {"flat", {100, 100}, 0.0f, eng::EventSystem::Reach::offScreen},
+      {"inside", {100, 100}, 1.0f, {10, 30}, eng::EventSystem::Reach::clicks},
+      {"at the corner", {0, 0}, 1.0f, {10, 30}, eng::EventSystem::Reach::clicks},
+      {"peeking in from the left", {-40, 100}, 1.0f, {60, 30}, eng::EventSystem::Reach::clicks},
+      {"mostly below the screen", {100, -40}, 1.0f, {10, 45}, eng::EventSystem::Reach::offScreen},
+      {"mostly past the right edge", {1240, 100}, 1.0f, {10, 30}, eng::EventSystem::Reach::offScreen},
+      {"flat", {100, 100}, 0.0f, {10, 30}, eng::EventSystem::Reach::offScreen},
   };
   for (const auto& c : cases) {
     clicks = 0;
     eng::Button& b = button(canvas, c.name, c.corner);
     b.transform().setLocalScale({c.scaleX, 1.0f, 1.0f});
     EXPECT_EQ(events().reach(b), c.reach) << c.name;
-    tap(c.corner + glm::vec2(10.0f, 30.0f));
+    tap(c.corner + c.touch);
     EXPECT_EQ(clicks, c.reach == eng::EventSystem::Reach::clicks ? 1 : 0) << c.name;
     b.gameObject().setActive(false);
   }
