@@ -96,7 +96,9 @@ void MenuManager::showPage(Pages page) {
   p->PlayAnimations(false);
 }
 
+// Today's bonus sits over the page it came with: leaving it closes the bonus.
 void MenuManager::hidePage(Pages page) {
+  if (DailyBonusUIHandler* bonus = openBonus()) bonus->OnCloseBonus();
   if (const auto& p = pageOf(page)) p->PlayAnimations(true);
 }
 
@@ -151,7 +153,6 @@ void MenuManager::start() {
 // The first request that is set wins; the others wait for a later visit.
 // Today's bonus comes with the first page, over it.
 void MenuManager::startFromRequest() {
-  setActive(dailyBonusLayer, true);
   if (gotoLevelSelction) {
     if (StaticVariables::selectedLevel < openLevels() - 1) ++StaticVariables::selectedLevel;
     DirectToLevelSel();
@@ -173,6 +174,7 @@ void MenuManager::startFromRequest() {
     showPage(Pages::Menu);
     aimCamera(Pages::Menu);
   }
+  setActive(dailyBonusLayer, true);
 }
 
 void MenuManager::OnCompleteAnimation() {
@@ -301,9 +303,7 @@ void MenuManager::describe(nlohmann::json& out) const {
 // --- settings, store, exit ----------------------------------------------------
 
 void MenuManager::OnSettingsClick() { turnPage(Pages::Menu, Pages::Settings); }
-
 void MenuManager::OnSettingsHomeClick() { turnPage(Pages::Settings, Pages::Menu); }
-
 void MenuManager::OnStoreClick() { turnPage(Pages::Menu, Pages::Store); }
 
 // Home is home: a later back button of the store must not lead to the

@@ -443,4 +443,19 @@ TEST_F(Stage, TheCameraAtRestTurnsToItsMarkerWhenTheMarkerMoves) {
   EXPECT_GT(glm::distance(camera.position(), rest), 0.5f);
 }
 
+// Today's bonus comes over the first page; a page turned from under it
+// closes it, so the back key then leads back from the new page.
+TEST_F(Stage, LeavingThePageUnderTodaysBonusClosesIt) {
+  StaticVariables::introShown = true;
+  enterScene("Menu");
+  run(1.0f);
+  ASSERT_NE(menu().openBonus(), nullptr);
+  menu().OnSettingsClick();
+  run(1.0f);
+  EXPECT_EQ(menu().openBonus(), nullptr);
+  EXPECT_EQ(page(), "Settings");
+  backKey();
+  EXPECT_EQ(page(), "Menu");
+}
+
 }  // namespace
