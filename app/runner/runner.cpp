@@ -27,6 +27,8 @@ void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup
   if (options.state) out << session.state().dump() << std::endl;
   session.saveBeforeExit(std::cerr);
   if (options.frameReport) out << report.json() << std::endl;
+  // A full disk or a closed pipe must not pass for a run whose state was read.
+  if (!out) throw std::runtime_error("could not write to standard output (a full disk or a closed pipe?)");
   const RaceClient& race = session.race();
   if (!options.race.empty() && race.phase() == RaceClient::Phase::idle && !race.problem().empty())
     throw std::runtime_error("--race: " + race.problem());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,19 @@ TEST(Runner, ExitCodesAndMessagesFollowWhatWentWrong) {
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     EXPECT_TRUE(o.out.empty());
   }
+}
+
+// Output that cannot be written (a full disk) fails the run instead of
+// passing for one whose state was read.
+TEST(Runner, AStateThatCannotBeWrittenFailsTheRun) {
+  struct Refusing : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  const char* args[] = {"swipebrawl", "--headless", "--frames", "2", "--prefs", ":memory:", "--state"};
+  EXPECT_EQ(runSwipeBrawl(7, args, nullptr, out, err), 1);
+  EXPECT_NE(err.str().find("could not write to standard output"), std::string::npos) << err.str();
 }
 
 TEST(Runner, HelpPrintsTheUsage) {
