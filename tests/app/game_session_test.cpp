@@ -134,6 +134,23 @@ void runToEnd(GameSession& s, float dt) {
   while (!s.finished()) s.frame(dt);
 }
 
+// A script run for `seconds` on the test scenes, to its end.
+struct ScriptRun {
+  TempFile script;
+  RunOptions options;
+  GameSession session;
+  ScriptRun(const char* text, double seconds)
+      : script(text), options(optionsFor(script, seconds)), session(options, nullptr, setUpTestScenes) {
+    runToEnd(session, options.dt);
+  }
+  static RunOptions optionsFor(const TempFile& script, double seconds) {
+    RunOptions o = testOptions();
+    o.script = script.path();
+    o.seconds = seconds;
+    return o;
+  }
+};
+
 // Runs `text` as the script for up to `seconds` and expects it to stop with
 // an error containing `message`; returns the cards pressed before it stopped.
 std::vector<int> expectScriptStops(const char* text, double seconds, const char* message) {
@@ -196,12 +213,8 @@ TEST(GameSession, AScriptedClickPressesTheButtonAndTheStateShowsIt) {
 }
 
 TEST(GameSession, APressClicksTheButtonCallingThatMethodWithThatArgument) {
-  TempFile script("0.1 press Card 1\n0.2 press Pressed\n0.3 press Card 0\n");
-  RunOptions o = testOptions();
-  o.script = script.path();
-  o.seconds = 0.5;
-  GameSession session(o, nullptr, setUpTestScenes);
-  runToEnd(session, o.dt);
+  ScriptRun run("0.1 press Card 1\n0.2 press Pressed\n0.3 press Card 0\n", 0.5);
+  GameSession& session = run.session;
   EXPECT_EQ(recorderOf(session).cards, (std::vector<int>{1, 0}));
   EXPECT_EQ(recorderOf(session).presses, 1);
   // The state names what a press takes: the handler and its argument.
@@ -240,24 +253,16 @@ TEST(GameSession, APressWithoutOneButtonToPressStopsTheRunNamingTheCandidates) {
 // An entrance under way: the press waits until its button has come onto the
 // screen, then clicks it, and the lines after it wait their turn.
 TEST(GameSession, APressWaitsForItsButtonToComeOnScreen) {
-  TempFile script("0 press Card 7\n0.1 press Card 0\n");
-  RunOptions o = testOptions();
-  o.script = script.path();
-  o.seconds = 1.0;
-  GameSession session(o, nullptr, setUpTestScenes);
-  runToEnd(session, o.dt);
+  ScriptRun run("0 press Card 7\n0.1 press Card 0\n", 1.0);
+  GameSession& session = run.session;
   EXPECT_EQ(recorderOf(session).cards, (std::vector<int>{7, 0}));
   ASSERT_EQ(recorderOf(session).cardTimes.size(), 2u);
   EXPECT_GE(recorderOf(session).cardTimes[0], 0.5);
 }
 
 TEST(GameSession, TheGameQuittingEndsTheRunAfterThatFrame) {
-  TempFile script("0.5 click Leave\n");
-  RunOptions o = testOptions();
-  o.script = script.path();
-  o.seconds = 30.0;
-  GameSession session(o, nullptr, setUpTestScenes);
-  runToEnd(session, o.dt);
+  ScriptRun run("0.5 click Leave\n", 30.0);
+  GameSession& session = run.session;
 
   EXPECT_LT(session.loopTime(), 0.6);
   EXPECT_EQ(recorderOf(session).presses, 0);
@@ -275,12 +280,8 @@ TEST(GameSession, LevelAndDateAreSetBeforeTheStartSceneStarts) {
 }
 
 TEST(GameSession, ASwipeGoesDownMovesOncePerFrameAndLiftsAtItsEnd) {
-  TempFile script("0 swipe 100 50 400 50 0.1\n");
-  RunOptions o = testOptions();
-  o.script = script.path();
-  o.seconds = 0.5;
-  GameSession session(o, nullptr, setUpTestScenes);
-  runToEnd(session, o.dt);
+  ScriptRun run("0 swipe 100 50 400 50 0.1\n", 0.5);
+  GameSession& session = run.session;
 
   const std::vector<eng::Touch>& seen = recorderOf(session).touches;
   ASSERT_GE(seen.size(), 3u);
