@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace body {
 
@@ -26,16 +27,24 @@ void smoothNormals(eng::Mesh& m) {
     const glm::vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
     for (std::uint32_t v : {a, b, c}) sum[v] += n;
   }
-  std::map<std::tuple<int, int, int>, glm::vec3> byPlace;
-  auto key = [](glm::vec3 p) {
-    return std::make_tuple(static_cast<int>(std::lround(p.x * 1e4f)), static_cast<int>(std::lround(p.y * 1e4f)),
-                           static_cast<int>(std::lround(p.z * 1e4f)));
-  };
-  for (std::size_t i = 0; i < sum.size(); ++i) byPlace[key(m.positions[i])] += sum[i];
+  // Vertices sorted by place, each place's sums added in vertex order.
+  std::vector<std::pair<std::tuple<int, int, int>, std::uint32_t>> byPlace;
+  byPlace.reserve(m.positions.size());
+  for (std::uint32_t i = 0; i < m.positions.size(); ++i) {
+    const glm::vec3 p = m.positions[i];
+    byPlace.emplace_back(std::make_tuple(static_cast<int>(std::lround(p.x * 1e4f)),
+                                         static_cast<int>(std::lround(p.y * 1e4f)),
+                                         static_cast<int>(std::lround(p.z * 1e4f))),
+                         i);
+  }
+  std::sort(byPlace.begin(), byPlace.end());
   m.normals.resize(m.positions.size());
-  for (std::size_t i = 0; i < sum.size(); ++i) {
-    const glm::vec3 n = byPlace[key(m.positions[i])];
-    m.normals[i] = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0.0f, 1.0f, 0.0f);
+  for (std::size_t first = 0; first < byPlace.size();) {
+    std::size_t end = first;
+    glm::vec3 n(0.0f);
+    while (end < byPlace.size() && byPlace[end].first == byPlace[first].first) n += sum[byPlace[end++].second];
+    const glm::vec3 normal = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0.0f, 1.0f, 0.0f);
+    for (; first < end; ++first) m.normals[byPlace[first].second] = normal;
   }
 }
 
@@ -56,12 +65,18 @@ eng::Mesh loft(std::string name, const std::vector<Ring>& rings, int segments, f
   eng::Mesh m;
   m.name = std::move(name);
   const auto count = static_cast<int>(rings.size());
+  // Every ring has the same rounded outline, only scaled: work it out once.
+  std::vector<glm::vec2> outline;
+  for (int s = 0; s <= segments; ++s) {
+    const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+    outline.emplace_back(rounded(std::cos(a), squareness), rounded(std::sin(a), squareness));
+  }
+  m.positions.reserve(rings.size() * outline.size());
   for (int r = 0; r < count; ++r) {
     const Ring& ring = rings[static_cast<std::size_t>(r)];
     for (int s = 0; s <= segments; ++s) {
-      const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-      m.positions.emplace_back(ring.halfWidth * rounded(std::cos(a), squareness), ring.y,
-                               ring.forward + ring.halfDepth * rounded(std::sin(a), squareness));
+      const glm::vec2 o = outline[static_cast<std::size_t>(s)];
+      m.positions.emplace_back(ring.halfWidth * o.x, ring.y, ring.forward + ring.halfDepth * o.y);
       m.uvs.emplace_back(static_cast<float>(s) / static_cast<float>(segments),
                          static_cast<float>(r) / static_cast<float>(std::max(count - 1, 1)));
     }
