@@ -46,9 +46,7 @@ void Button::click() {
 // half its size at most, so its buttons never swell far while it opens.
 void Button::keepThumbSized() {
   RectTransform* rt = gameObject().getComponent<RectTransform>();
-  const Canvas* canvas = nullptr;
-  for (GameObject* o = &gameObject(); o; o = o->parent())
-    if (const Canvas* c = o->getComponent<Canvas>()) canvas = c;
+  const Canvas* canvas = rootCanvasOf(gameObject());
   if (!rt || !canvas) return;
   if (rt->sizeDelta != grownSize_) givenSize_ = rt->sizeDelta;
   const glm::mat4& m = transform().localToWorld();

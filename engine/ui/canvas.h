@@ -42,4 +42,8 @@ class Canvas final : public Behaviour<Canvas> {
   std::optional<glm::vec2> laidOutFor_;  // the size the elements were last placed in
 };
 
+// The outermost canvas above an object (the object's own included): it sets
+// the scale and sorting order. None for an object on no canvas.
+const Canvas* rootCanvasOf(const GameObject& object);
+
 }  // namespace eng

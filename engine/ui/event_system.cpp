@@ -20,14 +20,6 @@ namespace eng {
 
 namespace {
 
-// The outermost canvas above an object: it sets the scale and sorting order.
-const Canvas* rootCanvasOf(const GameObject& object) {
-  const Canvas* root = nullptr;
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (const Canvas* c = o->getComponent<Canvas>()) root = c;
-  return root;
-}
-
 // The rectangle through the object's world matrix, so rotated and scaled
 // elements are hit where they are drawn; a rectangle squashed flat is never hit.
 bool contains(const RectTransform& rt, glm::vec2 point) {
