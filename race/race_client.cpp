@@ -72,7 +72,7 @@ void RaceClient::reset() {
   seed_ = 0;
   dt_ = 0.0f;
   rival_ = {};
-  readySent_ = go_ = goTaken_ = finishSent_ = rivalLeft_ = connectionLost_ = resultIn_ = false;
+  readySent_ = goTaken_ = finishSent_ = rivalLeft_ = connectionLost_ = resultIn_ = false;
   problem_.clear();
 }
 
@@ -118,7 +118,6 @@ void RaceClient::handle(const std::string& text) {
         if constexpr (std::is_same_v<T, server::Go>) {
           if (phase_ != Phase::matched || !readySent_) return;
           phase_ = Phase::racing;
-          go_ = true;
           rivalHeardAt_ = now_;
         } else if constexpr (std::is_same_v<T, server::RivalLeft>) {
           if (phase_ == Phase::idle) return;
@@ -175,7 +174,7 @@ void RaceClient::lost() {
     const bool heard = phase_ == Phase::matched || !room_.empty();
     phase_ = Phase::idle;
     connectionLost_ = heard;
-    if (problem_.empty()) problem_ = heard ? "Connection lost" : "No race server answers at " + url_;
+    if (problem_.empty() && !heard) problem_ = "No race server answers at " + url_;
   }
   if (problem_.empty() && connectionLost_) problem_ = "Connection lost";
 }
@@ -187,7 +186,7 @@ void RaceClient::ready(const Json& start) {
 }
 
 bool RaceClient::takeGo() {
-  if (!go_ || goTaken_) return false;
+  if (!started() || goTaken_) return false;
   goTaken_ = true;
   return true;
 }

@@ -77,7 +77,7 @@ class RaceClient {
   // Counts the races asked for, so a fight knows whether the race it began in is still the current one.
   int raceNumber() const { return raceNumber_; }
   // This racer's race fight is on: the server said go, and its finish is not sent yet.
-  bool fighting() const { return go_ && !finishSent_; }
+  bool fighting() const { return started() && !finishSent_; }
   bool readySent() const { return readySent_; }
   bool finishSent() const { return finishSent_; }
   // The result is in, or will not come: the server is gone or too slow.
@@ -91,6 +91,8 @@ class RaceClient {
   nlohmann::json stateJson() const;
 
  private:
+  // The server said go: racing, or finished after racing.
+  bool started() const { return phase_ == Phase::racing || phase_ == Phase::finished; }
   void open(const race::ClientMessage& request);
   void send(const race::ClientMessage& message);
   void handle(const std::string& text);
@@ -113,7 +115,6 @@ class RaceClient {
   float dt_ = 0.0f;
   Rival rival_;
   bool readySent_ = false;
-  bool go_ = false;
   bool goTaken_ = false;
   bool finishSent_ = false;
   bool rivalLeft_ = false;

@@ -17,6 +17,7 @@
 
 #include "app/net/open_web_socket.h"
 #include "app/net/web_socket_url.h"
+#include "race/race_protocol.h"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
@@ -29,7 +30,6 @@ namespace {
 constexpr std::chrono::seconds connectPatience{5};
 // A server that does not answer a close within this is left behind.
 constexpr std::chrono::milliseconds closePatience{500};
-constexpr std::size_t largestMessage = 64 * 1024;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ struct BeastWebSocket::Link : std::enable_shared_from_this<Link> {
     auto self = shared_from_this();
     beast::get_lowest_layer(ws).expires_never();
     ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-    ws.read_message_max(largestMessage);
+    ws.read_message_max(race::maxMessageBytes);
     ws.text(true);
     ws.async_handshake(url.host + ":" + url.port, url.path, [self](error_code e) {
       if (e) return self->fail("the server at " + self->url.text + " did not open a WebSocket", e);

@@ -4,13 +4,7 @@
 #include <utility>
 
 #include "app/net/open_web_socket.h"
-
-namespace {
-
-// The largest message the game takes from the server, as the server takes from it.
-constexpr std::size_t largestMessage = 64 * 1024;
-
-}  // namespace
+#include "race/race_protocol.h"
 
 BrowserWebSocket::BrowserWebSocket(const std::string& url) : url_(url) {
   if (!emscripten_websocket_is_supported()) {
@@ -72,7 +66,7 @@ EM_BOOL BrowserWebSocket::opened(int, const EmscriptenWebSocketOpenEvent*, void*
 
 EM_BOOL BrowserWebSocket::received(int, const EmscriptenWebSocketMessageEvent* event, void* self) {
   auto& s = *static_cast<BrowserWebSocket*>(self);
-  if (!event->isText || event->numBytes == 0 || event->numBytes > largestMessage + 1) return EM_TRUE;
+  if (!event->isText || event->numBytes == 0 || event->numBytes > race::maxMessageBytes + 1) return EM_TRUE;
   // A text message arrives with its closing zero counted.
   s.inbox_.emplace_back(reinterpret_cast<const char*>(event->data), event->numBytes - 1);
   return EM_TRUE;
