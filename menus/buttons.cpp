@@ -17,6 +17,7 @@
 #include "fight/ui_manager.h"
 #include "menus/button_actions.h"
 #include "menus/menu_manager.h"
+#include "progress/fought_level.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
@@ -51,7 +52,7 @@ void fightLevel(int level) {
   }
   StaticVariables::selectedLevel = level;
   StaticVariables::selectedThemeNumber = level / levelsPerTheme;
-  ButtonActions::goTo("SS_Level" + std::to_string(level / levelsPerTheme + 1));
+  ButtonActions::goTo(FoughtLevel::at(level).scene());
 }
 
 void nudgePlayer(float dx) {

@@ -12,3 +12,5 @@ FoughtLevel FoughtLevel::in(int arena) {
 FoughtLevel FoughtLevel::at(int number) { return {number / levelsPerTheme, number % levelsPerTheme}; }
 
 int FoughtLevel::number() const { return arena * levelsPerTheme + place; }
+
+std::string FoughtLevel::scene() const { return "SS_Level" + std::to_string(arena + 1); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The level being fought, read one way everywhere. A fight scene holds one
 // arena; StaticVariables::selectedLevel names the level within it the way the
 // screen that started the fight hands it over: the menu stage counts across
@@ -16,4 +18,6 @@ struct FoughtLevel {
   static FoughtLevel at(int number);
   // Its row in the level table and its digit in the stars string, 0..19.
   int number() const;
+  // The fight scene of its arena, "SS_Level1".."SS_Level4".
+  std::string scene() const;
 };

@@ -4,7 +4,7 @@
 
 #include "app/runner/game_session.h"
 #include "fight/fight_state_json.h"
-#include "progress/level_table.h"
+#include "progress/fought_level.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string startProblem(const RunOptions& s, const RaceTerms& terms) {
   if (s.seed != terms.seed) return "the start's seed is not the race's";
   if (s.dt != static_cast<float>(terms.dt)) return "the start's frame time is not the race's";
   if (s.level != level) return "the start's level is not the race's";
-  if (s.scene != "SS_Level" + std::to_string(level / levelsPerTheme + 1)) return "the start's scene is not the race level's arena";
+  if (s.scene != FoughtLevel::at(level).scene()) return "the start's scene is not the race level's arena";
   return {};
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/runner/game_session.h"
 #include "fight/fight_state_json.h"
-#include "progress/level_table.h"
+#include "progress/fought_level.h"
 #include "progress/player_prefs_strings.h"
 
 namespace {
@@ -33,7 +33,7 @@ RecordedFight RecordedFight::play(const RaceTerms& terms, const Gear& gear, cons
   o.headless = true;
   o.prefs = ":memory:";
   o.level = terms.level - 1;
-  o.scene = "SS_Level" + std::to_string(*o.level / levelsPerTheme + 1);
+  o.scene = FoughtLevel::at(*o.level).scene();
   o.seed = terms.seed;
   o.dt = static_cast<float>(terms.dt);
   o.autoplay = true;

@@ -25,7 +25,7 @@
 #include "fight/fight_state_json.h"
 #include "fight/race_link.h"
 #include "menus/level_progress.h"
-#include "progress/level_table.h"
+#include "progress/fought_level.h"
 #include "progress/static_variables.h"
 #include "progress/static_variables_json.h"
 #include "progress/unlock_setter.h"
@@ -72,7 +72,7 @@ Recording raceStartFor(const RaceClient& race, eng::Engine& engine, bool autopla
   Recording r;
   RunOptions& s = r.start;
   const int level = race.level() - 1;
-  s.scene = "SS_Level" + std::to_string(level / levelsPerTheme + 1);
+  s.scene = FoughtLevel::at(level).scene();
   s.level = level;
   s.seed = race.seed();
   s.dt = race.dt();
