@@ -37,6 +37,12 @@ GameObject* GameObject::find(std::string_view path) const {
   return nullptr;
 }
 
+bool GameObject::isUnder(const GameObject& root) const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o == &root) return true;
+  return false;
+}
+
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {

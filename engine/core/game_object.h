@@ -42,6 +42,8 @@ class GameObject : public Object {
   Scene* scene() const { return scene_; }
 
   GameObject* parent() const { return parent_; }
+  // This object is `root` or lies somewhere under it.
+  bool isUnder(const GameObject& root) const;
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject& createChild(std::string name);
   // Child by name, or by a path of names separated by '/'; inactive ones too.

@@ -407,23 +407,16 @@ void TweenSystem::stop(const GameObject& object) {
   mark(values_);
 }
 
-namespace {
-bool isUnder(const GameObject* object, const GameObject& root) {
-  for (; object; object = object->parent())
-    if (object == &root) return true;
-  return false;
-}
-}  // namespace
-
 template <class Pools, class F>
 void TweenSystem::eachFiniteUnder(Pools& pool, const GameObject& root, F f) {
+  auto under = [&root](const GameObject* target) { return target && target->isUnder(root); };
   for (auto& tw : pool.waiting)
-    if (!tw.timing.stopped && !tw.timing.removed && tw.timing.loop == LoopType::none && isUnder(tw.target(), root))
+    if (!tw.timing.stopped && !tw.timing.removed && tw.timing.loop == LoopType::none && under(tw.target()))
       f(tw.timing);
   for (std::size_t i = 0; i < pool.live.size(); ++i) {
     auto& run = pool.runs[i].run;
     if (run.live == Live::running || run.live == Live::held)
-      if (run.loop == LoopType::none && isUnder(pool.live[i].target(), root)) f(run);
+      if (run.loop == LoopType::none && under(pool.live[i].target())) f(run);
   }
 }
 

@@ -69,12 +69,6 @@ DrawOrder drawOrderOf(const Graphic& graphic, const Canvas& canvas) {
   return order;
 }
 
-bool isUnder(const GameObject& object, const GameObject& root) {
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o == &root) return true;
-  return false;
-}
-
 bool pressable(const Button& button) { return button.interactable && button.isActiveAndEnabled(); }
 
 // The button a press on `hit` is for: on its object or the nearest ancestor
@@ -148,7 +142,7 @@ Graphic* EventSystem::raycast(glm::vec2 pixel) const {
   for (const Ref<Graphic>& ref : graphics_) {
     Graphic* g = ref.get();
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-    if (top && !isUnder(g->gameObject(), top->gameObject())) continue;
+    if (top && !g->gameObject().isUnder(top->gameObject())) continue;
     const RectTransform* rt = g->gameObject().getComponent<RectTransform>();
     const Canvas* canvas = rootCanvasOf(g->gameObject());
     if (!rt || !canvas || !canvas->isActiveAndEnabled()) continue;
