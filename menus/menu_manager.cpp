@@ -17,6 +17,7 @@
 #include "engine/ui/null_safe_ui.h"
 #include "menus/menu_unlock_element_check.h"
 #include "menus/stage/stage_intro.h"
+#include "progress/fought_level.h"
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
@@ -26,13 +27,6 @@
 MenuManager* MenuManager::_instance = nullptr;
 bool MenuManager::gotoUpgradePage = false;
 bool MenuManager::gotostore = false;
-
-namespace {
-
-// A damaged store must never open a level that does not exist, nor hide them all.
-int openLevels() { return std::clamp(StaticVariables::unlockedLevels, 1, levelTableSize); }
-
-}  // namespace
 
 using eng::ui::setActive;
 using eng::ui::setInteractable;
@@ -154,7 +148,7 @@ void MenuManager::start() {
 // Today's bonus comes with the first page, over it.
 void MenuManager::startFromRequest() {
   if (gotoLevelSelction) {
-    if (StaticVariables::selectedLevel < openLevels() - 1) ++StaticVariables::selectedLevel;
+    if (StaticVariables::selectedLevel < FoughtLevel::openCount() - 1) ++StaticVariables::selectedLevel;
     DirectToLevelSel();
     const int level = StaticVariables::selectedLevel;
     if (level % levelsPerTheme == 0) OnPlayClick();

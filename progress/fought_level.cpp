@@ -1,5 +1,7 @@
 #include "progress/fought_level.h"
 
+#include <algorithm>
+
 #include "progress/level_table.h"
 #include "progress/static_variables.h"
 
@@ -10,6 +12,8 @@ FoughtLevel FoughtLevel::in(int arena) {
 }
 
 FoughtLevel FoughtLevel::at(int number) { return {number / levelsPerTheme, number % levelsPerTheme}; }
+
+int FoughtLevel::openCount() { return std::clamp(StaticVariables::unlockedLevels, 1, levelTableSize); }
 
 int FoughtLevel::number() const { return arena * levelsPerTheme + place; }
 

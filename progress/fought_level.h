@@ -16,6 +16,9 @@ struct FoughtLevel {
   static FoughtLevel in(int arena);
   // The level of a row of the table (0..19), as the menu stage counts.
   static FoughtLevel at(int number);
+  // How many levels of the table are open, 1..20: a damaged store never
+  // opens a level that does not exist, nor hides them all.
+  static int openCount();
   // Its row in the level table and its digit in the stars string, 0..19.
   int number() const;
   // The fight scene of its arena, "SS_Level1".."SS_Level4".

@@ -26,9 +26,6 @@ namespace {
 // The theme cards stand side by side on their strip.
 constexpr float cardWidth = 700.0f;
 
-// A damaged store must never open a level that does not exist, nor hide them all.
-int openLevels() { return std::clamp(StaticVariables::unlockedLevels, 1, levelTableSize); }
-
 // The stars earned on a level, 0 to 3 whatever the stored string holds.
 int starsOf(int level) {
   const char digit = storedDigit(StaticVariables::unlockedStars, level);
@@ -61,7 +58,7 @@ bool ArenaChoice::themeLocked(int theme) const {
 
 // Locks only ever open: a theme opens with its first level.
 void ArenaChoice::clearLocks() {
-  const int open = openLevels();
+  const int open = FoughtLevel::openCount();
   if (open > levelsPerTheme) {
     setActive(theme2LockText, false);
     setActive(theme2LockTex, false);
@@ -96,7 +93,7 @@ void ArenaChoice::placeStrip() {
 
 void ArenaChoice::OnPlayClick() {
   clearLocks();
-  StaticVariables::selectedLevel = openLevels() - 1;
+  StaticVariables::selectedLevel = FoughtLevel::openCount() - 1;
   displayingTheme = FoughtLevel::at(StaticVariables::selectedLevel).arena;
   stage().hidePage(Pages::Menu);
   stage().wakePage(Pages::ThemeSelection);
@@ -114,8 +111,7 @@ void ArenaChoice::DirectToLevelSel() {
   stage().aimCamera(Pages::ThemeSelection);
   if (displayingTheme < 0 || displayingTheme >= themeCount) displayingTheme = 0;
   showThemeName();
-  if (displayingTheme == 0) setInteractable(preTheme, false);
-  if (displayingTheme == themeCount - 1) setInteractable(nextTheme, false);
+  setThemeSteppers();
 }
 
 void ArenaChoice::stepStrip() {
@@ -171,7 +167,7 @@ void ArenaChoice::OnTheme(int number) {
     gotoLevelSelction = false;
   } else {
     const int first = levelsPerTheme * number;
-    const int open = openLevels();
+    const int open = FoughtLevel::openCount();
     if (open < first + levelsPerTheme) StaticVariables::selectedLevel = open - 1;
     else if (open == first + levelsPerTheme) StaticVariables::selectedLevel = first + levelsPerTheme - 1;
     else StaticVariables::selectedLevel = first;
@@ -192,7 +188,7 @@ void ArenaChoice::OnThemeBack() {
 void ArenaChoice::setLevelSteppers(int level) {
   const int place = FoughtLevel::at(level).place;
   setInteractable(preLevel, place != 0);
-  setInteractable(nextLevel, place != levelsPerTheme - 1 && level + 1 != openLevels());
+  setInteractable(nextLevel, place != levelsPerTheme - 1 && level + 1 != FoughtLevel::openCount());
 }
 
 void ArenaChoice::showStars(int level) {
@@ -223,13 +219,13 @@ void ArenaChoice::SetLevelDetailsFromThemeSel() {
 
 void ArenaChoice::OnLevels(int number) {
   const int theme = StaticVariables::selectedThemeNumber;
-  if (number < 0 || number >= openLevels() - levelsPerTheme * theme) return;
+  if (number < 0 || number >= FoughtLevel::openCount() - levelsPerTheme * theme) return;
   StaticVariables::selectedLevel = number + levelsPerTheme * theme;
   SetLevelDetails(StaticVariables::selectedLevel);
 }
 
 void ArenaChoice::OnLevelNextButton() {
-  if (StaticVariables::selectedLevel + 1 < openLevels()) SetLevelDetails(StaticVariables::selectedLevel + 1);
+  if (StaticVariables::selectedLevel + 1 < FoughtLevel::openCount()) SetLevelDetails(StaticVariables::selectedLevel + 1);
 }
 
 void ArenaChoice::OnLevelPrevButton() {
