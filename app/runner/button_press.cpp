@@ -63,10 +63,11 @@ std::string joined(const std::vector<eng::Button*>& buttons) {
 
 std::string pixels(float v) { return std::to_string(std::lround(v)); }
 
-// Why a tap on a pressable button would not reach it now.
-std::string unreached(eng::Engine& engine, const eng::Button& b, const std::string& what) {
+// Why a tap on a pressable button does not reach it now, `reach` said.
+std::string unreached(eng::Engine& engine, const eng::Button& b, eng::EventSystem::Reach reach,
+                      const std::string& what) {
   const eng::GameObject& object = b.gameObject();
-  if (engine.events().reach(b) == eng::EventSystem::Reach::offScreen) {
+  if (reach == eng::EventSystem::Reach::offScreen) {
     std::string where = "flat";
     if (const auto r = eng::screenRectOf(object); r && r->z > 0.0f && r->w > 0.0f)
       where = "at [" + pixels(r->x) + ", " + pixels(r->y) + ", " + pixels(r->z) + ", " + pixels(r->w) + "]";
@@ -94,13 +95,16 @@ eng::Button& pressableButton(eng::Engine& engine, const std::string& method, con
     eng::Button& b = *pressable.front();
     // One under a pop-up is still pressed: walks through the stage press
     // the menu under today's bonus.
-    if (engine.events().reach(b) != eng::EventSystem::Reach::offScreen) return b;
+    using Reach = eng::EventSystem::Reach;
+    Reach reach = engine.events().reach(b);
+    if (reach != Reach::offScreen) return b;
     // As a first tap would: the page's entrance lands, then the press.
     if (auto* page = b.gameObject().getComponentInParent<ForMenuAnimations>(); page && page->entering()) {
       page->landEntrance();
-      if (engine.events().reach(b) != eng::EventSystem::Reach::offScreen) return b;
+      reach = engine.events().reach(b);
+      if (reach != Reach::offScreen) return b;
     }
-    throw TapRefused(unreached(engine, b, "press"), true);
+    throw TapRefused(unreached(engine, b, reach, "press"), true);
   }
   if (pressable.size() > 1)
     throw TapRefused("press: " + std::to_string(pressable.size()) + " active, interactable buttons call " +
@@ -116,7 +120,7 @@ void requireTappable(eng::Engine& engine, const eng::GameObject& object) {
   const eng::Button* b = object.getComponentInParent<eng::Button>();
   using Reach = eng::EventSystem::Reach;
   const Reach reach = b ? engine.events().reach(*b) : Reach::unpressable;
-  if (reach == Reach::offScreen || reach == Reach::covered) throw TapRefused(unreached(engine, *b, "click"), true);
+  if (reach == Reach::offScreen || reach == Reach::covered) throw TapRefused(unreached(engine, *b, reach, "click"), true);
   const glm::vec2 at = eng::screenPointOf(object);
   const glm::vec2 screen(engine.input().screenWidth(), engine.input().screenHeight());
   if (at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y)
