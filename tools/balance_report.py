@@ -205,7 +205,7 @@ def campaign(binary, store, seed):
             fights += 1
             victory, prefs = fight(binary, store, level, seed + 100 * level + attempts)
         won += victory
-        prefs = shop(binary, store, ready, min((level + 1) // 5, 3))[0]["prefs"]
+        prefs = shop(binary, store, ready, min((level + 1) // PER_ARENA, LEVELS // PER_ARENA - 1))[0]["prefs"]
         print(f"level {level + 1}: attempts {attempts}, coins {before} -> {prefs.get('totalScore', 0)}, "
               f"wearing {wearing(prefs)}{'' if victory else ', lost'}")
         sys.stdout.flush()

@@ -32,7 +32,9 @@ USING_KEYS = re.compile(r'\busing\s+(?:enum\s+playerprefsStrings|playerprefsStri
 # A name bound to the key, such as `const std::string coinsKey(prefKey(...))`.
 KEY_BINDING = r'(?:std::string(?:_view)?|auto)(?:\s*&)?\s+(\w+)\s*(?:\(|\{|=)\s*(?:std::string(?:_view)?\s*\(\s*)?prefKey\s*\(\s*KEY\s*\)'
 # Calls that only read a key: any other call handed the key may write it.
-KEY_READERS = {"getInt", "getString", "hasKey", "prefKey", "string", "string_view"}
+KEY_READERS = {"getInt", "getString", "hasKey"}
+# Calls that only wrap the key on its way to the call that takes it.
+KEY_WRAPPERS = {"prefKey", "string", "string_view"}
 MIRROR_WRITE = re.compile(r'(?<!int )\b\w+::totalScore\s*(?:(?:[-+*/%&|^]|<<|>>)?=(?!=)|\+\+|--)|'
                           r'(?:\+\+|--)\s*\w+::totalScore\b')
 LONGEST_MENU_FILE = 400
@@ -109,7 +111,7 @@ def coin_writes(code):
     found = {code.count("\n", 0, m.start()) + 1 for m in MIRROR_WRITE.finditer(code)}
     for m in re.finditer("|".join(names), code):
         name, at = enclosing_call(code, m.start())
-        while name == "prefKey" or name in ("string", "string_view"):
+        while name in KEY_WRAPPERS:
             name, at = enclosing_call(code, at)
         if name is not None and name not in KEY_READERS and name not in bound:
             found.add(code.count("\n", 0, m.start()) + 1)
