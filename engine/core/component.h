@@ -50,6 +50,8 @@ class Component : public Object {
   virtual void onDestroy() {}
 
   virtual std::string_view typeName() const = 0;
+  // The address of typeTagOf<D> of the component's own class.
+  virtual const void* exactType() const = 0;
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual const Method* findMethod(std::string_view name) const = 0;
   virtual std::uint8_t hooks() const = 0;
@@ -103,13 +105,21 @@ std::string_view typeNameOf() {
   return name;
 }
 
+// One object per component class, compared by address: the type_info of a
+// class may be compared by its name, a string comparison per component asked.
+template <class D>
+inline constexpr char typeTagOf = 0;
+
 // CRTP base that gives a component its name, its copy for templates, its
 // table of named methods (from an optional static bindMethods(Methods<D>&))
 // and the set of per-frame hooks it overrides.
 template <class D, class Base = Component>
 class Behaviour : public Base {
  public:
+  using ExactType = D;
+
   std::string_view typeName() const override { return typeNameOf<D>(); }
+  const void* exactType() const override { return &typeTagOf<D>; }
   std::unique_ptr<Component> clone() const override { return std::make_unique<D>(static_cast<const D&>(*this)); }
   const Method* findMethod(std::string_view name) const override { return table().find(name); }
   std::uint8_t hooks() const override {

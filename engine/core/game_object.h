@@ -121,7 +121,8 @@ class GameObject : public Object {
   template <class T>
   static T* as(Component& c) {
     if constexpr (std::is_final_v<T>) {
-      return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+      static_assert(std::is_same_v<typename T::ExactType, T>, "a final component derives from Behaviour<itself>");
+      return c.exactType() == &typeTagOf<T> ? static_cast<T*>(&c) : nullptr;
     } else {
       return dynamic_cast<T*>(&c);
     }

@@ -44,12 +44,17 @@ void Input::setScreenSize(int width, int height) {
   heard({.kind = InputEvent::Kind::screenSize, .size = {width, height}});
   width_ = width;
   height_ = height;
+  ++screenRevision_;
 }
 
-void Input::setPixelsPerCssPixel(float ratio) { pixelsPerCss_ = std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f; }
+void Input::setPixelsPerCssPixel(float ratio) {
+  pixelsPerCss_ = std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f;
+  ++screenRevision_;
+}
 
 void Input::setSafeInsets(glm::vec4 insets) {
   for (int k = 0; k < 4; ++k) insets_[k] = std::isfinite(insets[k]) ? std::max(insets[k], 0.0f) : 0.0f;
+  ++screenRevision_;
 }
 
 glm::vec4 Input::safeArea() const {

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -44,19 +46,26 @@ void Button::click() {
 // The thumb size is compared with the rectangle as drawn, through the scales
 // of the button and its parents; a page popping in from nothing counts as at
 // half its size at most, so its buttons never swell far while it opens.
-void Button::keepThumbSized() {
+void Button::keepThumbSized(bool always) {
   RectTransform* rt = gameObject().getComponent<RectTransform>();
-  const Canvas* canvas = rootCanvasOf(gameObject());
-  if (!rt || !canvas) return;
+  if (!rt) return;
+  const std::uint64_t world = transform().worldStamp();
+  // Moving under another canvas rebuilds the button's world matrix.
+  if (always || world != measured_.world || !canvas_) canvas_ = rootCanvasOf(gameObject());
+  const Canvas* canvas = canvas_.get();
+  if (!canvas) return;
   if (rt->sizeDelta != grownSize_) givenSize_ = rt->sizeDelta;
+  const glm::vec2 given = givenExtent(*rt);
+  const Measured now{world, canvas->transform().worldStamp(), input().screenRevision(), canvas->referenceResolution,
+                     rt->anchorMin, rt->anchorMax, given};
+  if (!always && now == measured_ && rt->sizeDelta == grownSize_) return;
+  measured_ = now;
   const glm::mat4& m = transform().localToWorld();
   const glm::mat4& root = canvas->transform().localToWorld();
   const glm::vec2 rootScale(glm::length(glm::vec3(root[0])), glm::length(glm::vec3(root[1])));
   const glm::vec2 scale =
       glm::vec2(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1]))) / glm::max(rootScale, glm::vec2(1e-6f));
   const glm::vec2 thumb = glm::vec2(canvas->thumbSize()) / glm::max(scale, glm::vec2(0.5f));
-  const glm::vec4 parent = rt->parentRect();
-  const glm::vec2 given = glm::vec2(parent.z, parent.w) * (rt->anchorMax - rt->anchorMin) + givenSize_;
   const glm::vec2 wanted = givenSize_ + glm::max(thumb - given, glm::vec2(0.0f));
   grownSize_ = wanted;
   if (rt->sizeDelta == wanted) return;
@@ -64,6 +73,15 @@ void Button::keepThumbSized() {
   rt->sizeDelta = wanted;
   for (const auto& child : gameObject().children())
     if (RectTransform* c = child->getComponent<RectTransform>()) c->keepAnchoredPosition(before);
+}
+
+// Only a stretched rectangle takes part of its parent's size; the parent's
+// rectangle is worked out up the whole tree, so a fixed one is spared that.
+glm::vec2 Button::givenExtent(const RectTransform& rt) const {
+  const glm::vec2 stretch = rt.anchorMax - rt.anchorMin;
+  if (stretch == glm::vec2(0.0f)) return givenSize_;
+  const glm::vec4 parent = rt.parentRect();
+  return glm::vec2(parent.z, parent.w) * stretch + givenSize_;
 }
 
 void Button::describe(nlohmann::json& out) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +11,9 @@
 #include "engine/core/ref.h"
 
 namespace eng {
+
+class Canvas;
+class RectTransform;
 
 // A pressable UI element. Its click calls one named method of a component,
 // with an optional argument, resolved when the click is bound. Where its
@@ -30,9 +34,9 @@ class Button : public Behaviour<Button> {
   const Argument& onClickArgument() const { return argument_; }
   void describe(nlohmann::json& out) const override;
 
-  void onEnable() override { keepThumbSized(); }
-  void lateUpdate() override { keepThumbSized(); }
-  void settle() override { keepThumbSized(); }
+  void onEnable() override { keepThumbSized(true); }
+  void lateUpdate() override { keepThumbSized(false); }
+  void settle() override { keepThumbSized(true); }
 
  private:
   Ref<Component> target_;
@@ -42,8 +46,23 @@ class Button : public Behaviour<Button> {
   // The rectangle's sizeDelta as its layout gave it, and as last grown here.
   glm::vec2 givenSize_{0.0f};
   std::optional<glm::vec2> grownSize_;
+  // What the size was last worked out from; a frame that finds the same
+  // leaves the button as it stands.
+  struct Measured {
+    std::uint64_t world = 0;        // the button's world matrix, by its stamp
+    std::uint64_t canvasWorld = 0;  // the canvas's
+    std::uint64_t screen = 0;       // Input::screenRevision
+    glm::vec2 reference{0.0f};      // the canvas's reference resolution
+    glm::vec2 anchorMin{0.0f};
+    glm::vec2 anchorMax{0.0f};
+    glm::vec2 given{0.0f};
+    bool operator==(const Measured&) const = default;
+  };
+  Measured measured_;
+  Ref<Canvas> canvas_;
 
-  void keepThumbSized();
+  void keepThumbSized(bool always);
+  glm::vec2 givenExtent(const RectTransform& rt) const;
 };
 
 }  // namespace eng

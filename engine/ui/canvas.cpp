@@ -52,10 +52,10 @@ void Canvas::keepAnchoredPositions(glm::vec2 oldSize) {
     if (RectTransform* rt = child->getComponent<RectTransform>()) rt->keepAnchoredPosition(oldRect);
 }
 
-const Canvas* rootCanvasOf(const GameObject& object) {
-  const Canvas* root = nullptr;
+Canvas* rootCanvasOf(const GameObject& object) {
+  Canvas* root = nullptr;
   for (const GameObject* o = &object; o; o = o->parent())
-    if (const Canvas* c = o->getComponent<Canvas>()) root = c;
+    if (Canvas* c = o->getComponent<Canvas>()) root = c;
   return root;
 }
 

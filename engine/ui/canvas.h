@@ -44,6 +44,6 @@ class Canvas final : public Behaviour<Canvas> {
 
 // The outermost canvas above an object (the object's own included): it sets
 // the scale and sorting order. None for an object on no canvas.
-const Canvas* rootCanvasOf(const GameObject& object);
+Canvas* rootCanvasOf(const GameObject& object);
 
 }  // namespace eng

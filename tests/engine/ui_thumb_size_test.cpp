@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -107,6 +108,23 @@ TEST_P(ThumbSize, SmallButtonsGrowToAThumbDrawnAndHitAndGoBackWhenThereIsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ThumbSize, ::testing::ValuesIn(screens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A denser screen or insets that take height, with the screen's size as it
+// was: the buttons still regrow on the next frame.
+TEST_F(OnScreens, ButtonsRegrowWhenOnlyThePixelDensityOrTheInsetsChange) {
+  eng::GameObject& small = button(*canvas, {120, 30});
+  const std::function<void()> changes[] = {[this] { engine.input().setPixelsPerCssPixel(3.0f); },
+                                           [this] { engine.input().setSafeInsets({0, 240, 0, 240}); }};
+  for (const auto& change : changes) {
+    engine.input().setSafeInsets(glm::vec4(0.0f));
+    show(screens[0]);
+    ASSERT_EQ(small.getComponent<eng::RectTransform>()->size(), glm::vec2(120, 44.5f));
+    change();
+    engine.step(1.0f / 60);
+    const glm::vec4 r = *eng::screenRectOf(small) / engine.input().pixelsPerCssPixel();
+    EXPECT_GE(r.w, eng::Canvas::kThumbCssPixels);
+  }
+}
 
 TEST_F(OnScreens, TheCanvasLiesInsideTheSafeAreaAndTapsStillFindItsButtons) {
   const Screen phone = screens[2];
