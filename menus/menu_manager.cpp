@@ -21,7 +21,6 @@
 #include "progress/level_table.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
-#include "progress/wallet.h"
 #include "uianim/menu_stage_hooks.h"
 
 MenuManager* MenuManager::_instance = nullptr;
@@ -247,7 +246,7 @@ void MenuManager::OnStoryNextClick() {
 
 void MenuManager::update() {
   if (introPlaying && eng::input().touchBegan()) skipIntro();
-  setText(totalScore, std::to_string(wallet::reload()));
+  balance_.show(totalScore);
   if (increase && !(storyUi && storyUi->activeInHierarchy())) {
     // The speed left over from the glide must not carry the game past normal
     // speed once the story's button has set it there.

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menus/balance_label.h"
 #include "menus/stage/arena_choice.h"
 #include "menus/stage/menu_stage_pages.h"
 #include "menus/stage/upgrade_page.h"
@@ -144,6 +145,7 @@ class MenuManager : public eng::Behaviour<MenuManager>,
     bool operator==(const FollowStart&) const = default;
   };
   FollowStart followStart(float dt) const;
+  BalanceLabel balance_;
   FollowStart followRest_;
   bool followResting_ = false;
 

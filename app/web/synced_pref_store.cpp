@@ -16,22 +16,22 @@ std::string SyncedPrefStore::notSafeBecause() const {
   return sbProgressNotSafe() ? "the browser has not saved the progress yet" : "";
 }
 
-void SyncedPrefStore::setInt(std::string_view key, int value) {
+void SyncedPrefStore::writeInt(std::string_view key, int value) {
   inner_->setInt(key, value);
   syncToBrowser();
 }
 
-void SyncedPrefStore::setString(std::string_view key, std::string_view value) {
+void SyncedPrefStore::writeString(std::string_view key, std::string_view value) {
   inner_->setString(key, value);
   syncToBrowser();
 }
 
-void SyncedPrefStore::deleteKey(std::string_view key) {
+void SyncedPrefStore::eraseKey(std::string_view key) {
   inner_->deleteKey(key);
   syncToBrowser();
 }
 
-void SyncedPrefStore::apply(const std::vector<eng::PrefChange>& changes) {
+void SyncedPrefStore::applyChanges(const std::vector<eng::PrefChange>& changes) {
   inner_->apply(changes);
   syncToBrowser();
 }

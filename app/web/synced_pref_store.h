@@ -16,16 +16,18 @@ class SyncedPrefStore : public eng::PrefStore {
   std::string getString(std::string_view key, std::string_view defaultValue) const override {
     return inner_->getString(key, defaultValue);
   }
-  void setInt(std::string_view key, int value) override;
-  void setString(std::string_view key, std::string_view value) override;
   bool hasKey(std::string_view key) const override { return inner_->hasKey(key); }
-  void deleteKey(std::string_view key) override;
-  void apply(const std::vector<eng::PrefChange>& changes) override;
   std::vector<eng::PrefEntry> entries() const override { return inner_->entries(); }
   std::string notSafeBecause() const override;
 
   // Copies the folder to IndexedDB; a save asked for while one runs follows it.
   static void syncToBrowser();
+
+ protected:
+  void writeInt(std::string_view key, int value) override;
+  void writeString(std::string_view key, std::string_view value) override;
+  void eraseKey(std::string_view key) override;
+  void applyChanges(const std::vector<eng::PrefChange>& changes) override;
 
  private:
   std::unique_ptr<eng::PrefStore> inner_;

@@ -16,7 +16,7 @@ std::string MemoryPrefStore::getString(std::string_view key, std::string_view de
   return value ? *value : std::string(defaultValue);
 }
 
-void MemoryPrefStore::setInt(std::string_view key, int value) {
+void MemoryPrefStore::writeInt(std::string_view key, int value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), value);
@@ -25,7 +25,7 @@ void MemoryPrefStore::setInt(std::string_view key, int value) {
   }
 }
 
-void MemoryPrefStore::setString(std::string_view key, std::string_view value) {
+void MemoryPrefStore::writeString(std::string_view key, std::string_view value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::string(value));
@@ -36,12 +36,12 @@ void MemoryPrefStore::setString(std::string_view key, std::string_view value) {
 
 bool MemoryPrefStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void MemoryPrefStore::deleteKey(std::string_view key) {
+void MemoryPrefStore::eraseKey(std::string_view key) {
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
 }
 
-void MemoryPrefStore::apply(const std::vector<PrefChange>& changes) {
+void MemoryPrefStore::applyChanges(const std::vector<PrefChange>& changes) {
   for (const PrefChange& change : changes) applyOne(change);
 }
 

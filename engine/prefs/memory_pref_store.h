@@ -13,12 +13,14 @@ class MemoryPrefStore final : public PrefStore {
  public:
   int getInt(std::string_view key, int defaultValue = 0) const override;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
-  void setInt(std::string_view key, int value) override;
-  void setString(std::string_view key, std::string_view value) override;
   bool hasKey(std::string_view key) const override;
-  void deleteKey(std::string_view key) override;
-  void apply(const std::vector<PrefChange>& changes) override;
   std::vector<PrefEntry> entries() const override;
+
+ protected:
+  void writeInt(std::string_view key, int value) override;
+  void writeString(std::string_view key, std::string_view value) override;
+  void eraseKey(std::string_view key) override;
+  void applyChanges(const std::vector<PrefChange>& changes) override;
 
  private:
   std::map<std::string, std::variant<int, std::string>, std::less<>> values_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +33,27 @@ class PrefStore {
 
   virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;
   virtual std::string getString(std::string_view key, std::string_view defaultValue = "") const = 0;
-  virtual void setInt(std::string_view key, int value) = 0;
-  virtual void setString(std::string_view key, std::string_view value) = 0;
+  void setInt(std::string_view key, int value) {
+    ++revision_;
+    writeInt(key, value);
+  }
+  void setString(std::string_view key, std::string_view value) {
+    ++revision_;
+    writeString(key, value);
+  }
   virtual bool hasKey(std::string_view key) const = 0;
-  virtual void deleteKey(std::string_view key) = 0;
+  void deleteKey(std::string_view key) {
+    ++revision_;
+    eraseKey(key);
+  }
   // Every change or none of them: a won fight's coins and unlocks land together.
-  virtual void apply(const std::vector<PrefChange>& changes) = 0;
+  void apply(const std::vector<PrefChange>& changes) {
+    ++revision_;
+    applyChanges(changes);
+  }
+  // Counts the writes asked of the store, taken or refused: a value read at
+  // one revision still stands while the revision does.
+  std::uint64_t revision() const { return revision_; }
   // Every key in byte order, for state dumps and tools.
   virtual std::vector<PrefEntry> entries() const = 0;
   // Why changes this store took are not safe yet, for a store that saves
@@ -45,8 +61,15 @@ class PrefStore {
   virtual std::string notSafeBecause() const { return {}; }
 
  protected:
+  virtual void writeInt(std::string_view key, int value) = 0;
+  virtual void writeString(std::string_view key, std::string_view value) = 0;
+  virtual void eraseKey(std::string_view key) = 0;
+  virtual void applyChanges(const std::vector<PrefChange>& changes) = 0;
   // One change of a batch through the single-key calls.
   void applyOne(const PrefChange& change);
+
+ private:
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace eng

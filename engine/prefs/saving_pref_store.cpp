@@ -31,15 +31,15 @@ bool SavingPrefStore::hasKey(std::string_view key) const { return seen_.hasKey(k
 
 std::vector<PrefEntry> SavingPrefStore::entries() const { return seen_.entries(); }
 
-void SavingPrefStore::setInt(std::string_view key, int value) { change({std::string(key), value}); }
+void SavingPrefStore::writeInt(std::string_view key, int value) { change({std::string(key), value}); }
 
-void SavingPrefStore::setString(std::string_view key, std::string_view value) {
+void SavingPrefStore::writeString(std::string_view key, std::string_view value) {
   change({std::string(key), std::string(value)});
 }
 
-void SavingPrefStore::deleteKey(std::string_view key) { change({std::string(key), std::nullopt}); }
+void SavingPrefStore::eraseKey(std::string_view key) { change({std::string(key), std::nullopt}); }
 
-void SavingPrefStore::apply(const std::vector<PrefChange>& changes) {
+void SavingPrefStore::applyChanges(const std::vector<PrefChange>& changes) {
   beginGroup();
   for (const PrefChange& c : changes) change(c);
   endGroup();

@@ -22,12 +22,8 @@ class SavingPrefStore final : public PrefStore {
 
   int getInt(std::string_view key, int defaultValue = 0) const override;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
-  void setInt(std::string_view key, int value) override;
-  void setString(std::string_view key, std::string_view value) override;
   bool hasKey(std::string_view key) const override;
-  void deleteKey(std::string_view key) override;
   std::vector<PrefEntry> entries() const override;
-  void apply(const std::vector<PrefChange>& changes) override;
 
   // Writes between the two calls go to the disk together or not at all
   // (groups may nest; the outermost end writes).
@@ -44,6 +40,12 @@ class SavingPrefStore final : public PrefStore {
   bool unsaved() const { return !waiting_.empty() || !disk_->notSafeBecause().empty(); }
   // Why the disk refused the last try; empty once everything is saved.
   const std::string& refusal() const { return refusal_; }
+
+ protected:
+  void writeInt(std::string_view key, int value) override;
+  void writeString(std::string_view key, std::string_view value) override;
+  void eraseKey(std::string_view key) override;
+  void applyChanges(const std::vector<PrefChange>& changes) override;
 
  private:
   void change(PrefChange change);

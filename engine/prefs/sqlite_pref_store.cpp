@@ -279,14 +279,14 @@ std::string SqlitePrefStore::getString(std::string_view key, std::string_view de
   return columnBytes(select_.get(), 0);
 }
 
-void SqlitePrefStore::setInt(std::string_view key, int value) {
+void SqlitePrefStore::writeInt(std::string_view key, int value) {
   Rewind rewind(upsert_.get());
   bindKey(upsert_.get(), key);
   sqlite3_bind_int(upsert_.get(), 2, value);
   finishWrite(upsert_.get(), key);
 }
 
-void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
+void SqlitePrefStore::writeString(std::string_view key, std::string_view value) {
   Rewind rewind(upsert_.get());
   bindKey(upsert_.get(), key);
   if (sqlite3_bind_text64(upsert_.get(), 2, bytes(value), value.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK)
@@ -299,7 +299,7 @@ bool SqlitePrefStore::hasKey(std::string_view key) const {
   return lookUp(key);
 }
 
-void SqlitePrefStore::deleteKey(std::string_view key) {
+void SqlitePrefStore::eraseKey(std::string_view key) {
   Rewind rewind(erase_.get());
   bindKey(erase_.get(), key);
   finishWrite(erase_.get(), key);
@@ -309,7 +309,7 @@ void SqlitePrefStore::exec(const char* sql) {
   if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(std::string("\"") + sql + "\"");
 }
 
-void SqlitePrefStore::apply(const std::vector<PrefChange>& changes) {
+void SqlitePrefStore::applyChanges(const std::vector<PrefChange>& changes) {
   exec("BEGIN IMMEDIATE");
   try {
     for (const PrefChange& change : changes) applyOne(change);

@@ -28,15 +28,17 @@ class RefusingPrefStore final : public eng::PrefStore {
   std::string getString(std::string_view key, std::string_view defaultValue = "") const override {
     return disk_->saved.getString(key, defaultValue);
   }
-  void setInt(std::string_view key, int value) override { apply({{std::string(key), value}}); }
-  void setString(std::string_view key, std::string_view value) override {
-    apply({{std::string(key), std::string(value)}});
-  }
   bool hasKey(std::string_view key) const override { return disk_->saved.hasKey(key); }
-  void deleteKey(std::string_view key) override { apply({{std::string(key), std::nullopt}}); }
   std::vector<eng::PrefEntry> entries() const override { return disk_->saved.entries(); }
   std::string notSafeBecause() const override { return disk_->notSafe; }
-  void apply(const std::vector<eng::PrefChange>& changes) override {
+
+ protected:
+  void writeInt(std::string_view key, int value) override { apply({{std::string(key), value}}); }
+  void writeString(std::string_view key, std::string_view value) override {
+    apply({{std::string(key), std::string(value)}});
+  }
+  void eraseKey(std::string_view key) override { apply({{std::string(key), std::nullopt}}); }
+  void applyChanges(const std::vector<eng::PrefChange>& changes) override {
     ++disk_->attempts;
     if (!disk_->refusal.empty() && disk_->acceptFirst-- <= 0) throw std::runtime_error(disk_->refusal);
     disk_->saved.apply(changes);
