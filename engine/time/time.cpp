@@ -16,6 +16,10 @@ void Time::easeTimeScaleToNormal(float& velocity, float smoothTime) {
   // Close enough that no delayed call could tell the difference, yet where
   // the easing would otherwise creep towards 1 for ever.
   constexpr float landing = 1e-4f;
+  if (timeScale_ == 1.0f && velocity == 0.0f) {  // landed: the easing would land it there again
+    velocity = 0.0f;
+    return;
+  }
   const float eased = smoothDamp(timeScale_, 1.0f, velocity, smoothTime, deltaTime_);
   if (eased >= 1.0f - landing) {
     velocity = 0.0f;
