@@ -129,8 +129,9 @@ void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
   setRotation(glm::quatLookAtLH(dir, worldUp));
 }
 
-void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
-  glm::quat delta = quatFromEuler(eulerDegrees);
+void Transform::rotate(glm::vec3 eulerDegrees, Space space) { rotate(quatFromEuler(eulerDegrees), space); }
+
+void Transform::rotate(glm::quat delta, Space space) {
   if (space == Space::self) {
     setLocalRotation(localRotation_ * delta);
   } else {

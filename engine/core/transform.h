@@ -70,6 +70,7 @@ class Transform {
 
   void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
   void rotate(glm::vec3 eulerDegrees, Space space = Space::self);
+  void rotate(glm::quat delta, Space space = Space::self);
 
   // Called by the hierarchy when the parent changes.
   void markDirty() { moved_ = true; }
