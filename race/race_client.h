@@ -50,9 +50,11 @@ class RaceClient {
   // Out of the queue or the room, or out of a race (the rival then wins).
   void leave();
 
-  // Once a frame: what arrived, a lost server, a rival gone silent.
-  // `wallNow` is seconds of a steady clock.
+  // Once a frame while online: what arrived, a lost server, a rival gone
+  // silent. `wallNow` is seconds of a steady clock.
   void poll(double wallNow);
+  // A connection is open: until one is, poll has nothing to do.
+  bool online() const { return socket_ != nullptr; }
 
   // After the match: this racer's start (the recording's header).
   void ready(const nlohmann::json& start);

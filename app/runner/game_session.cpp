@@ -232,7 +232,7 @@ void GameSession::startRequestedRace() {
 }
 
 void GameSession::followRace() {
-  race_->poll(wallSeconds());
+  if (race_->online()) race_->poll(wallSeconds());
   if (race_->phase() == RaceClient::Phase::matched && !race_->readySent()) {
     raceStart_ = raceStartFor(*race_, *engine_, options_.autoplay);
     race_->ready(raceStart_.headerJson());

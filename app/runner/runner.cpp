@@ -17,10 +17,11 @@ void runHeadless(RunOptions options, std::ostream& out, const GameSession::Setup
   FrameReport report;
   RealTimePacer pacer;
   while (!session.finished()) {
-    const auto start = std::chrono::steady_clock::now();
+    // The clock is read only for a report: a headless frame costs microseconds.
+    const auto start = options.frameReport ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     const bool racing = session.raceFrames(pacer);
     if (!racing) session.frame(options.dt);
-    report.add(std::chrono::steady_clock::now() - start);
+    if (options.frameReport) report.add(std::chrono::steady_clock::now() - start);
     if (racing) pacer.waitForNextStep();
   }
   if (!options.record.empty()) session.saveRecording(options.record);
