@@ -15,7 +15,11 @@ using asio::ip::tcp;
 
 namespace {
 constexpr auto tickEvery = std::chrono::milliseconds(250);
+
+std::string standInKey(const std::string& instance, ClientId client) {
+  return instance + "|" + std::to_string(client);
 }
+}  // namespace
 
 RaceServer::RaceServer(asio::io_context& io, ServerSettings settings, std::ostream& log)
     : io_(io),
@@ -96,10 +100,7 @@ void RaceServer::detach(std::uint64_t client) {
 
 void RaceServer::send(ClientId to, const race::ServerMessage& message) {
   if (const auto far = standInFor_.find(to); far != standInFor_.end())
-    return redis_->publish(far->second.first, nlohmann::json{{"to", far->second.second},
-                                                             {"home", redis_->instance()},
-                                                             {"text", race::writeMessage(message)}}
-                                                  .dump());
+    return relay(Toward::racer, far->second.first, far->second.second, "text", race::writeMessage(message));
   const auto it = connections_.find(to);
   if (it == connections_.end()) return;
   if (const auto c = it->second.lock()) c->send(race::writeMessage(message));
@@ -107,8 +108,7 @@ void RaceServer::send(ClientId to, const race::ServerMessage& message) {
 
 void RaceServer::refuse(ClientId who, const std::string& reason) {
   if (const auto far = standInFor_.find(who); far != standInFor_.end())
-    return redis_->publish(far->second.first,
-                           nlohmann::json{{"to", far->second.second}, {"home", redis_->instance()}, {"refuse", reason}}.dump());
+    return relay(Toward::racer, far->second.first, far->second.second, "refuse", reason);
   const auto it = connections_.find(who);
   if (it == connections_.end()) return;
   if (const auto c = it->second.lock()) c->refuse(reason);
@@ -141,7 +141,7 @@ bool RaceServer::sharedQueue(ClientId client, const race::ClientMessage& message
   if (!moves) {
     const auto home = homeOf_.find(client);
     if (home == homeOf_.end()) return false;
-    redis_->publish(home->second, nlohmann::json{{"from", redis_->instance()}, {"client", client}, {"text", text}}.dump());
+    relay(Toward::home, home->second, client, "text", text);
     return true;
   }
   stopWaiting(client);
@@ -167,7 +167,7 @@ bool RaceServer::sharedQueue(ClientId client, const race::ClientMessage& message
     if (!home || *home == redis_->instance()) return false;
     lobby_.received(client, Leave{}, now());
     homeOf_[client] = *home;
-    redis_->publish(*home, nlohmann::json{{"from", redis_->instance()}, {"client", client}, {"text", text}}.dump());
+    relay(Toward::home, *home, client, "text", text);
     return true;
   }
   return false;
@@ -184,18 +184,34 @@ void RaceServer::stopWaiting(ClientId client) {
 void RaceServer::unroute(ClientId client) {
   const auto it = homeOf_.find(client);
   if (it == homeOf_.end()) return;
-  redis_->publish(it->second, nlohmann::json{{"from", redis_->instance()}, {"client", client}, {"gone", true}}.dump());
+  relay(Toward::home, it->second, client, "gone", true);
   homeOf_.erase(it);
 }
 
+// One message on another instance's channel about one racer: toward the
+// racer's room ("from" this instance, its "client") or from the room back to
+// the racer ("to" it, the room's "home" being this instance).
+void RaceServer::relay(Toward way, const std::string& instance, ClientId racer, const char* field,
+                       nlohmann::json value) {
+  const bool toHome = way == Toward::home;
+  nlohmann::json message{{toHome ? "from" : "home", redis_->instance()}, {toHome ? "client" : "to", racer}};
+  message[field] = std::move(value);
+  redis_->publish(instance, message.dump());
+}
+
 ClientId RaceServer::standIn(const std::string& instance, ClientId client) {
-  const std::string key = instance + "|" + std::to_string(client);
-  const auto it = standIns_.find(key);
-  if (it != standIns_.end()) return it->second;
-  const ClientId id = nextStandIn_++;
-  standIns_[key] = id;
-  standInFor_[id] = {instance, client};
-  return id;
+  const auto [it, made] = standIns_.try_emplace(standInKey(instance, client), nextStandIn_);
+  if (made) standInFor_[nextStandIn_++] = {instance, client};
+  return it->second;
+}
+
+// A racer elsewhere is gone: its stand-in, if it has one, leaves the lobby.
+void RaceServer::forgetStandIn(const std::string& instance, ClientId client) {
+  const auto it = standIns_.find(standInKey(instance, client));
+  if (it == standIns_.end()) return;
+  lobby_.disconnected(it->second, now());
+  standInFor_.erase(it->second);
+  standIns_.erase(it);
 }
 
 // What another instance relays: a racer's message to a room here, or a room's
@@ -207,24 +223,16 @@ void RaceServer::heard(const std::string& message) {
   try {
     if (j.contains("from")) {
       const std::string instance = j.at("from").get<std::string>();
-      const ClientId id = standIn(instance, j.at("client").get<ClientId>());
-      if (j.value("gone", false)) {
-        lobby_.disconnected(id, now());
-        standIns_.erase(instance + "|" + std::to_string(j.at("client").get<ClientId>()));
-        standInFor_.erase(id);
-        return;
-      }
-      lobby_.received(id, race::parseClientMessage(j.at("text").get<std::string>()), now());
+      const ClientId client = j.at("client").get<ClientId>();
+      if (j.value("gone", false)) return forgetStandIn(instance, client);
+      lobby_.received(standIn(instance, client), race::parseClientMessage(j.at("text").get<std::string>()), now());
       return;
     }
     const ClientId to = j.at("to").get<ClientId>();
     const std::string home = j.at("home").get<std::string>();
     const auto it = connections_.find(to);
     const auto c = it == connections_.end() ? nullptr : it->second.lock();
-    if (!c) {
-      redis_->publish(home, nlohmann::json{{"from", redis_->instance()}, {"client", to}, {"gone", true}}.dump());
-      return;
-    }
+    if (!c) return relay(Toward::home, home, to, "gone", true);
     // The first word from a home: this racer's room is there from now on.
     waitingEntry_.erase(to);
     homeOf_[to] = home;

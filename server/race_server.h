@@ -74,7 +74,10 @@ class RaceServer final : private LobbyOutbox {
   void stopWaiting(ClientId client);
   void unroute(ClientId client);
   void heard(const std::string& message);
+  enum class Toward { home, racer };
+  void relay(Toward way, const std::string& instance, ClientId racer, const char* field, nlohmann::json value);
   ClientId standIn(const std::string& instance, ClientId client);
+  void forgetStandIn(const std::string& instance, ClientId client);
 
   boost::asio::io_context& io_;
   ServerSettings settings_;
