@@ -68,17 +68,17 @@ void RaceLobby::tick(double now) {
 }
 
 void RaceLobby::queue(ClientId c, int unlocked) {
-  leave(c);
-  if (!waiting_ || waiting_->client == c) {
-    waiting_ = Waiting{c, unlocked};
-    out_.send(c, race::server::Queued{});
-    return;
+  if (waiting_ && waiting_->client != c) {
+    const Waiting first = *waiting_;
+    waiting_.reset();
+    return pair(first.client, first.unlocked, c, unlocked, now_);
   }
-  const Waiting first = *waiting_;
-  waiting_.reset();
-  pair(first.client, first.unlocked, c, unlocked, now_);
+  leave(c);
+  waiting_ = Waiting{c, unlocked};
+  out_.send(c, race::server::Queued{});
 }
 
+// Both leave where they were here; the one place a pairing does so.
 void RaceLobby::pair(ClientId first, int firstUnlocked, ClientId second, int secondUnlocked, double now) {
   now_ = now;
   leave(first);

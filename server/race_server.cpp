@@ -147,10 +147,10 @@ bool RaceServer::sharedQueue(ClientId client, const race::ClientMessage& message
   stopWaiting(client);
   unroute(client);
   if (const auto* q = std::get_if<Queue>(&message)) {
-    lobby_.received(client, Leave{}, now());
     const std::string me = redis_->instance() + "|" + std::to_string(client) + "|" + std::to_string(q->unlocked);
     const std::optional<std::string> other = redis_->takeOrWait(me);
     if (!other) {
+      lobby_.received(client, Leave{}, now());
       waitingEntry_[client] = me;
       send(client, race::server::Queued{});
       return true;

@@ -146,4 +146,24 @@ TEST_F(RaceLobbyTest, LeavingBeforeTheStartCallsTheRaceOff) {
   EXPECT_EQ(out.take(), (std::vector<std::string>{R"(1 {"type":"queued"})"}));
 }
 
+TEST_F(RaceLobbyTest, ARacerWhoQueuesFromItsOwnRoomLeavesIt) {
+  for (const bool someoneWaits : {false, true}) {
+    RaceLobby fresh(out, {}, [this] { return codes.at(drawn++); }, [] { return 77; });
+    drawn = 0;
+    out.take();
+    if (someoneWaits) fresh.received(2, client::Queue{7}, 0);
+    fresh.received(1, client::Create{5}, 0);
+    fresh.received(1, client::Queue{5}, 0);
+    const std::vector<std::string> heard = out.take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NE(heard.back().find(someoneWaits ? R"("room":"XYZ789","seed":77,"type":"matched")" : R"(1 {"type":"queued"})"),
+              std::string::npos)
+        << heard.back();
+    EXPECT_EQ(fresh.rooms(), someoneWaits ? 1u : 0u);
+    fresh.received(3, client::Join{"ABC234", 9}, 0);
+    EXPECT_EQ(out.take(), (std::vector<std::string>{"3 refused: no room ABC234 is waiting for a racer"}))
+        << (someoneWaits ? "paired from the queue" : "waiting in the queue");
+  }
+}
+
 }  // namespace
