@@ -200,10 +200,9 @@ glm::vec2 screenPointOf(const GameObject& object) {
   return glm::vec2(centre) * canvas->scaleFactor();
 }
 
-std::optional<glm::vec4> screenRectOf(const GameObject& object) {
+std::optional<glm::vec4> worldRectOf(const GameObject& object) {
   const RectTransform* rt = object.getComponent<RectTransform>();
-  const Canvas* canvas = rootCanvasOf(object);
-  if (!rt || !canvas) return std::nullopt;
+  if (!rt) return std::nullopt;
   const glm::vec4 r = rt->rect();
   const glm::mat4& m = object.transform().localToWorld();
   glm::vec2 low(std::numeric_limits<float>::max());
@@ -214,8 +213,14 @@ std::optional<glm::vec4> screenRectOf(const GameObject& object) {
     low = glm::min(low, at);
     high = glm::max(high, at);
   }
-  const float scale = canvas->scaleFactor();
-  return glm::vec4(low * scale, (high - low) * scale);
+  return glm::vec4(low, high - low);
+}
+
+std::optional<glm::vec4> screenRectOf(const GameObject& object) {
+  const Canvas* canvas = rootCanvasOf(object);
+  const std::optional<glm::vec4> r = canvas ? worldRectOf(object) : std::nullopt;
+  if (!r) return std::nullopt;
+  return *r * canvas->scaleFactor();
 }
 
 bool onScreen(const GameObject& object) {

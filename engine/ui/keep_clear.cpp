@@ -1,37 +1,29 @@
 #include "engine/ui/keep_clear.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/event_system.h"
 
 namespace eng {
 
-namespace {
-
-struct Box {
-  glm::vec2 low{std::numeric_limits<float>::max()};
-  glm::vec2 high{std::numeric_limits<float>::lowest()};
-};
-
-// The box around a UI element as drawn, in canvas units.
-std::optional<Box> boxOf(const GameObject& object) {
-  const RectTransform* rt = object.getComponent<RectTransform>();
-  if (!rt) return std::nullopt;
-  const glm::vec4 r = rt->rect();
-  const glm::mat4& m = object.transform().localToWorld();
-  Box box;
-  for (const glm::vec2 corner : {glm::vec2(r.x, r.y), glm::vec2(r.x + r.z, r.y), glm::vec2(r.x, r.y + r.w),
-                                 glm::vec2(r.x + r.z, r.y + r.w)}) {
-    const glm::vec2 at(m * glm::vec4(corner, 0.0f, 1.0f));
-    box.low = glm::min(box.low, at);
-    box.high = glm::max(box.high, at);
+std::optional<glm::vec4> shownBoxOf(const GameObject& object) {
+  if (!object.activeInHierarchy()) return std::nullopt;
+  std::optional<glm::vec4> box = worldRectOf(object);
+  if (box && (box->z <= 0.0f || box->w <= 0.0f)) box.reset();
+  for (const auto& child : object.children()) {
+    const std::optional<glm::vec4> r = shownBoxOf(*child);
+    if (!r) continue;
+    if (!box) {
+      box = r;
+      continue;
+    }
+    const glm::vec2 low = glm::min(glm::vec2(*box), glm::vec2(*r));
+    const glm::vec2 high = glm::max(glm::vec2(*box) + glm::vec2(box->z, box->w), glm::vec2(*r) + glm::vec2(r->z, r->w));
+    box = glm::vec4(low, high - low);
   }
   return box;
 }
-
-}  // namespace
 
 void KeepClear::keepClear() {
   const GameObject* them = other.get();
@@ -39,15 +31,17 @@ void KeepClear::keepClear() {
   const glm::vec3 at = transform().localPosition();
   if (at != moved_) place_ = at;
   transform().setLocalPosition(place_);
-  const std::optional<Box> mine = boxOf(gameObject());
-  const std::optional<Box> theirs = boxOf(*them);
+  const std::optional<glm::vec4> mine = shownBoxOf(gameObject());
+  const std::optional<glm::vec4> theirs = shownBoxOf(*them);
   float step = 0.0f;
   const int axis = away.x != 0.0f ? 0 : 1;
   const int across = 1 - axis;
-  const bool facing = wholeRow || (mine && theirs && mine->low[across] < theirs->high[across] &&
-                                   theirs->low[across] < mine->high[across]);
+  const auto low = [](const glm::vec4& r, int i) { return r[i]; };
+  const auto high = [](const glm::vec4& r, int i) { return r[i] + r[i + 2]; };
+  const bool facing = wholeRow || (mine && theirs && low(*mine, across) < high(*theirs, across) &&
+                                   low(*theirs, across) < high(*mine, across));
   if (mine && theirs && facing)
-    step = away[axis] < 0.0f ? mine->high[axis] + gap - theirs->low[axis] : theirs->high[axis] + gap - mine->low[axis];
+    step = away[axis] < 0.0f ? high(*mine, axis) + gap - low(*theirs, axis) : high(*theirs, axis) + gap - low(*mine, axis);
   glm::vec3 to = place_;
   if (step > 0.0f) {
     const Transform* parent = transform().parent();

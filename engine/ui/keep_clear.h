@@ -11,9 +11,13 @@ namespace eng {
 
 class GameObject;
 
+// The box around an active UI element and everything shown under it, as
+// drawn, in world units; empty where nothing under it has an area.
+std::optional<glm::vec4> shownBoxOf(const GameObject& object);
+
 // Keeps a UI element clear of another that may grow (a button grown to a
-// thumb's size on a small screen): where the other's rectangle, as drawn,
-// comes closer than `gap` canvas units on the side the element steps away
+// thumb's size on a small screen): where the other's box, as drawn with all
+// under it, comes closer than `gap` canvas units on the side the element steps away
 // from, the element steps `away` (one of the four directions) by just that
 // much, and it is back in its own place once there is room again.
 class KeepClear : public Behaviour<KeepClear> {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keep_apart.h"
 #include "engine/ui/keep_clear.h"
 #include "engine/ui/rect_transform.h"
 
@@ -182,6 +184,53 @@ TEST_F(OnScreens, ANeighbourStepsClearOfAGrownButtonAndBack) {
 
   show(screens[0]);
   for (const eng::GameObject* o : {&counters, &aside, &inRow}) EXPECT_FLOAT_EQ(top(*o), 720 - 90) << o->name();
+}
+
+// A row of five small buttons in a group: on each screen the buttons keep the
+// gap between them, spread evenly about the middle one, which stays; a label
+// above keeps clear of the row's buttons as grown, not of the group's own
+// rectangle; on the desktop all stay where the layout put them.
+TEST_F(OnScreens, ARowSpreadsEvenlyFromItsMiddleAndANeighbourKeepsClearOfItsGrownButtons) {
+  eng::GameObject& row = canvas->createChild("Row");
+  row.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {440, 64}, {0, 0});
+  row.addComponent<eng::KeepApart>().gap = 4.0f;
+  std::vector<eng::GameObject*> buttons;
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject& b = button(row, {72, 64});
+    b.getComponent<eng::RectTransform>()->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 64},
+                                                {-170.0f + 85.0f * static_cast<float>(i), 0});
+    buttons.push_back(&b);
+  }
+  eng::GameObject& label = canvas->createChild("Label");
+  label.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 30}, {0, 50});
+  eng::KeepClear& clear = label.addComponent<eng::KeepClear>();
+  clear.other = row;
+  clear.gap = 2.0f;
+  clear.away = {0, 1};
+
+  const auto middleX = [](const eng::GameObject& o) { return eng::screenRectOf(o)->x + eng::screenRectOf(o)->z / 2; };
+  show(screens[0]);
+  std::vector<float> given;
+  for (const eng::GameObject* b : buttons) given.push_back(middleX(*b));
+  const float labelBottom = eng::screenRectOf(label)->y;
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.name);
+    show(s);
+    engine.step(1.0f / 60);
+    const float scale = static_cast<float>(s.height) / 720.0f;  // pixels per canvas unit
+    EXPECT_NEAR(middleX(*buttons[2]), static_cast<float>(s.width) / 2, 0.01f) << "the middle stays";
+    const float step = middleX(*buttons[1]) - middleX(*buttons[0]);
+    for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
+      const glm::vec4 a = *eng::screenRectOf(*buttons[i]), b = *eng::screenRectOf(*buttons[i + 1]);
+      EXPECT_GE(b.x - (a.x + a.z), 4.0f * scale - 0.01f) << i;
+      EXPECT_NEAR(middleX(*buttons[i + 1]) - middleX(*buttons[i]), step, 0.01f) << "evenly, " << i;
+    }
+    const glm::vec4 r = *eng::screenRectOf(*buttons[0]);
+    EXPECT_GE(eng::screenRectOf(label)->y, r.y + r.w + 2.0f * scale - 0.01f);
+  }
+  show(screens[0]);
+  for (std::size_t i = 0; i < buttons.size(); ++i) EXPECT_FLOAT_EQ(middleX(*buttons[i]), given[i]) << i;
+  EXPECT_FLOAT_EQ(eng::screenRectOf(label)->y, labelBottom);
 }
 
 }  // namespace
