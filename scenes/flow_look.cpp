@@ -48,9 +48,9 @@ eng::GameObject& screen(eng::Scene& scene, std::string canvasName) {
 }
 
 void title(eng::GameObject& canvas, std::string text, std::string subtitle) {
-  eng::Text& t = kit::label(canvas, "Title", betweenCorners(80, -36), std::move(text), 56);
+  eng::Text& t = kit::label(canvas, "Title", betweenCorners(72, -40), std::move(text), 56);
   t.bold = true;
-  if (!subtitle.empty()) kit::label(canvas, "Subtitle", betweenCorners(40, -112), std::move(subtitle), 26, kit::muted);
+  if (!subtitle.empty()) kit::label(canvas, "Subtitle", betweenCorners(36, -114), std::move(subtitle), 26, kit::muted);
 }
 
 void homeButton(eng::GameObject& canvas, ButtonActions& actions) {

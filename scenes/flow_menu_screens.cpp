@@ -68,7 +68,8 @@ void codePad(eng::GameObject& canvas, MultiPlayerMenu& menu) {
 void buildNewMenu(eng::Scene& scene) {
   ButtonActions& actions = actionsOf(scene);
   eng::GameObject& canvas = flowLook::screen(scene);
-  eng::Text& name = kit::label(canvas, "Title", kit::centred({1000, 130}, {0, 190}), "SWIPE BRAWL", 104,
+  // No taller than its letters, so the corner button grown to a thumb's size stays clear.
+  eng::Text& name = kit::label(canvas, "Title", kit::centred({1000, 104}, {0, 190}), "SWIPE BRAWL", 104,
                                kit::accent);
   name.bold = true;
   kit::label(canvas, "Subtitle", kit::centred({1000, 40}, {0, 105}), "One finger. Four arenas. Twenty fights.", 28,

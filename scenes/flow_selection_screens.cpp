@@ -133,8 +133,10 @@ void buildLevelSelection(eng::Scene& scene) {
   }
   frame(canvas, actions, known ? "ARENA " + std::to_string(theme) + ": " + flowLook::arenaName(theme) : "CHOOSE A LEVEL",
         "Choose a level", "LvlSelPrev", "LvlSelNext", levels, levelsPerTheme);
-  // Under the home button, clear of a long arena name in the title.
-  kit::button(canvas, "BackButton", kit::pinned({0, 1}, {170, 64}, {24, -108}), "ARENAS", actions, "LvlSelBack", {},
-              kit::quiet);
+  // Under the home button, clear of a long arena name in the title, and
+  // stepping down should the home button grow to a thumb's size.
+  eng::Button& back = kit::button(canvas, "BackButton", kit::pinned({0, 1}, {170, 64}, {24, -108}), "ARENAS", actions,
+                                  "LvlSelBack", {}, kit::quiet);
+  if (eng::GameObject* home = canvas.find("HomeButton")) kit::keepClear(back.gameObject(), *home, {0, -1}, 8.0f);
   flowLook::backKey(scene, "ThemeSelection");
 }

@@ -52,7 +52,9 @@ ForMenuAnimations& stagePage(MenuStage& stage, std::string name, Pages kind, kit
   page.titleBG = filledBar(root, "TitleBG", kit::pinned({0.5f, 1}, {width - 40, 84}, {0, -20}), kit::quiet);
   eng::Image& title = kit::picture(root, "Title", kit::pinned({0.5f, 1}, {width - 60, 76}, {0, -24}), kit::white,
                                    art::gradient("PageTitle", {0.98f, 0.66f, 0.2f, 1.0f}, {0.8f, 0.36f, 0.1f, 1.0f}));
-  kit::label(title.gameObject(), "Text", kit::whole(), std::move(heading), 42).bold = true;
+  // Its box stops short of the bar's ends, so what lies under the bar keeps clear of it.
+  kit::label(title.gameObject(), "Text", kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -10}), std::move(heading), 42)
+      .bold = true;
   page.title = title;
   page.downBar = kit::picture(root, "DownBar", kit::pinned({0.5f, 0}, {width - 40, 12}, {0, 18}), kit::accent,
                               art::roundedPanel())
@@ -113,10 +115,10 @@ void buildSettingsPage(MenuStage& stage) {
   MenuManager& m = stage.manager;
   eng::Image& artwork = kit::picture(root, "settignImage", kit::centred({420, 230}, {0, 90}), kit::white,
                                      art::gradient("SettingsArt", {0.2f, 0.3f, 0.6f, 1.0f}, {0.08f, 0.1f, 0.25f, 1.0f}));
-  m.settingsMotto =
-      kit::label(artwork.gameObject(), "Motto", kit::whole(), "One finger.\nFour arenas.\nTwenty fights.", 30);
+  m.settingsMotto = kit::label(artwork.gameObject(), "Motto", kit::stretched({0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}),
+                               "One finger.\nFour arenas.\nTwenty fights.", 30);
   m.settignImage = artwork;
-  eng::Text& credits = kit::label(root, "CreditText", kit::centred({420, 230}, {0, 90}),
+  eng::Text& credits = kit::label(root, "CreditText", kit::centred({420, 190}, {0, 90}),
                                   "SWIPE BRAWL\n\nGame, art and sound\nby the Swipe Brawl team", 26);
   credits.color = {1.0f, 1.0f, 1.0f, 0.0f};
   m.CreditText = credits;
@@ -136,7 +138,7 @@ void buildSettingsPage(MenuStage& stage) {
 void buildStorePage(MenuStage& stage) {
   ForMenuAnimations& page = stagePage(stage, "storePage", Pages::Store, sidePanel, "STORE");
   eng::GameObject& root = page.gameObject();
-  pageText(page, root, "HowToEarn", kit::centred({460, 220}, {0, 90}),
+  pageText(page, root, "HowToEarn", kit::centred({460, 200}, {0, 90}),
            "Coins are earned in the arenas:\nevery landed blow,\nevery won fight\nand the daily bonus add to them.",
            26, kit::muted);
   pageText(page, root, "SpendThem", kit::centred({460, 60}, {0, -40}), "Spend them on gear in Upgrades.", 26);

@@ -63,39 +63,54 @@ void buildThemePage(MenuStage& stage) {
   eng::GameObject& strip = kit::group(view, "scrollVal", kit::centred({440, 300}, {0, 0}));
   m.scrollVal = strip;
   for (int theme = 0; theme < themeCount; ++theme) card(stage, strip, theme);
-  // The name stands on a plate of its own, so the stage never shows through behind it.
-  const kit::Place nameLine = kit::pinned({0.5f, 0}, {420, 56}, {0, 110});
-  kit::picture(root, "themeNamePlate", nameLine, {0.07f, 0.08f, 0.17f, 1.0f}, art::roundedPanel());
-  m.themeName = pageText(page, root, "themeName", nameLine, "", 36, kit::gold);
+  // The name stands on a plate of its own, so the stage never shows through
+  // behind it; both step up clear of a home button grown to a thumb's size.
+  eng::Image& plate = kit::picture(root, "themeNamePlate", kit::pinned({0.5f, 0}, {420, 44}, {0, 116}),
+                                   {0.07f, 0.08f, 0.17f, 1.0f}, art::roundedPanel());
+  m.themeName = pageText(page, root, "themeName", kit::pinned({0.5f, 0}, {420, 40}, {0, 118}), "", 36, kit::gold);
   // The left arrow steps towards the first arena, the right one towards the last.
   m.preTheme = pageButton(page, root, "preTheme", kit::centred({80, 110}, {-300, 10}), "<", stage, "NextThemeClicked",
                           {}, kit::quiet);
   m.nextTheme = pageButton(page, root, "nextTheme", kit::centred({80, 110}, {300, 10}), ">", stage, "PrevThemeClicked",
                            {}, kit::quiet);
-  pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage, "OnThemeSelHome");
+  eng::Button& home =
+      pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage, "OnThemeSelHome");
+  kit::keepClear(plate.gameObject(), home.gameObject(), {0, 1}, 0.0f);
+  kit::keepClear(m.themeName->gameObject(), home.gameObject(), {0, 1}, 2.0f);
   m.themeSelctionPage = page;
 }
 
 namespace {
 
+// Two facts a line, so the page keeps room for thumb-sized buttons on a
+// small phone: the long caption has the wider column.
 void levelFacts(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root) {
   MenuManager& m = stage.manager;
-  eng::GameObject& facts = kit::group(root, "LevelFacts", kit::centred({440, 104}, {0, -70}));
+  eng::GameObject& facts = kit::group(root, "LevelFacts", kit::centred({440, 52}, {0, -58}));
   const char* const names[] = {"Enemies", "Time", "Hits for three stars", "Reward"};
+  struct Column {
+    float labelX, labelWidth, valueX, valueWidth;
+  };
+  const Column columns[] = {{-115, 210, 15, 50}, {110, 100, 190, 60}};
   for (std::size_t i = 0; i < m._levelInfoTexts.size(); ++i) {
-    const float y = 39.0f - 26.0f * static_cast<float>(i);
-    kit::label(facts, std::string(names[i]) + "Label", kit::centred({280, 30}, {-70, y}), names[i], 22, kit::muted,
-               eng::Text::Align::left);
-    m._levelInfoTexts[i] = pageText(page, facts, std::string(names[i]) + "Value", kit::centred({120, 30}, {150, y}),
-                                    "", 22);
+    const Column& c = columns[i % 2];
+    const float y = i < 2 ? 13.0f : -13.0f;
+    kit::label(facts, std::string(names[i]) + "Label", kit::centred({c.labelWidth, 26}, {c.labelX, y}), names[i], 22,
+               kit::muted, eng::Text::Align::left);
+    m._levelInfoTexts[i] =
+        pageText(page, facts, std::string(names[i]) + "Value", kit::centred({c.valueWidth, 26}, {c.valueX, y}), "", 22);
   }
 }
 
-void levelButtons(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root) {
+// A row that spreads should its buttons grow to a thumb's size.
+eng::GameObject& levelButtons(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root) {
+  eng::GameObject& row = kit::group(root, "LevelRow", kit::centred({440, 64}, {0, 150}));
   for (int place = 0; place < levelsPerTheme; ++place)
-    pageButton(page, root, "Level" + std::to_string(place + 1),
-               kit::centred({72, 64}, {-170.0f + 85.0f * static_cast<float>(place), 150}), std::to_string(place + 1),
+    pageButton(page, row, "Level" + std::to_string(place + 1),
+               kit::centred({72, 64}, {-170.0f + 85.0f * static_cast<float>(place), 0}), std::to_string(place + 1),
                stage, "OnLevlsBtn", place, kit::quiet);
+  kit::keepApart(row, 4.0f);
+  return row;
 }
 
 }  // namespace
@@ -105,12 +120,10 @@ void buildLevelPage(MenuStage& stage) {
                                       kit::pinned({1.0f, 0.5f}, {520, 620}, {-40, -30}), "CHOOSE A LEVEL");
   eng::GameObject& root = page.gameObject();
   MenuManager& m = stage.manager;
-  levelButtons(stage, page, root);
+  eng::GameObject& row = levelButtons(stage, page, root);
   eng::Image& badge = kit::picture(root, "NumberBadge", kit::centred({100, 100}, {0, 70}), kit::accent, art::circle());
   // Grown to a thumb's size, the level buttons step up clear of the number.
-  for (int place = 0; place < levelsPerTheme; ++place)
-    if (eng::GameObject* level = root.find("Level" + std::to_string(place + 1)))
-      kit::keepClear(*level, badge.gameObject(), {0, 1}, 2.0f, true);
+  kit::keepClear(row, badge.gameObject(), {0, 1}, 2.0f);
   m.levelNo = kit::label(badge.gameObject(), "levelNo", kit::whole(), "1", 52);
   m.preLevel = pageButton(page, root, "preLevel", kit::centred({80, 80}, {-150, 70}), "<", stage, "OnLevelPrevButton",
                           {}, kit::quiet);

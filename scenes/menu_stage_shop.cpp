@@ -36,19 +36,21 @@ void buildItemPictures(MenuStage& stage, eng::GameObject& view) {
   m.glouseUpgrades = wardrobe::itemPictures(upgradePageList::glouses);
   m.bodyUpgrades = wardrobe::itemPictures(upgradePageList::strength);
   m.tatooUpgrades = wardrobe::itemPictures(upgradePageList::tattoos);
-  // The chosen item's gold frame lies under its slot and shows round it.
+  // The chosen item's gold frame lies under its slot and shows round it. The
+  // row spreads should the pictures grow to a thumb's size.
+  eng::GameObject& row = kit::group(view, "ItemRow", kit::pinned({0.5f, 1}, {500, 100}, {0, -6}));
   for (int j = 0; j < itemsPerCategory; ++j) {
-    const glm::vec2 at{-200.0f + 100.0f * static_cast<float>(j), -10.0f};
-    eng::Image& mark = kit::picture(view, "ItemMark" + std::to_string(j), kit::pinned({0.5f, 1}, {100, 100}, at + glm::vec2{0, 4}),
-                                    kit::gold, art::roundedPanel());
+    const std::string n = std::to_string(j);
+    eng::GameObject& item = kit::group(row, "Item" + n, kit::centred({100, 100}, {-200.0f + 100.0f * static_cast<float>(j), 0}));
+    eng::Image& mark = kit::picture(item, "ItemMark" + n, kit::whole(), kit::gold, art::roundedPanel());
     m.itemMarks.emplace_back(&mark.gameObject());
-    kit::picture(view, "ItemSlot" + std::to_string(j), kit::pinned({0.5f, 1}, {92, 92}, at), slot, art::roundedPanel());
-    eng::Image& picture = kit::image(view, "upgradeElement" + std::to_string(j),
-                                     kit::pinned({0.5f, 1}, {76, 76}, at - glm::vec2{0, 8}), kit::white,
+    kit::picture(item, "ItemSlot" + n, kit::pinned({0.5f, 1}, {92, 92}, {0, -4}), slot, art::roundedPanel());
+    eng::Image& picture = kit::image(item, "upgradeElement" + n, kit::pinned({0.5f, 1}, {76, 76}, {0, -12}), kit::white,
                                      m.tatooUpgrades[static_cast<std::size_t>(j)]);
     picture.gameObject().addComponent<eng::Button>().bindClick(stage.buttons, "OnUpgradeSlection", j);
     m.upgradeElements.emplace_back(&picture);
   }
+  kit::keepApart(row, 4.0f);
 }
 
 void buildLevelBarAndPrice(MenuStage& stage, eng::GameObject& view) {
@@ -59,12 +61,22 @@ void buildLevelBarAndPrice(MenuStage& stage, eng::GameObject& view) {
   fill.fillMethod = eng::Image::FillMethod::horizontal;
   fill.setFillAmount(0.4f);
   m.upgradeFill = fill;
-  m.upgradeName = kit::label(view, "upgradeName", kit::centred({460, 36}, {0, 18}), "", 30);
+  m.upgradeName = kit::label(view, "upgradeName", kit::centred({460, 32}, {0, 18}), "", 30);
   m.upgradeName->bold = true;
-  m.effectLine = kit::label(view, "effectLine", kit::centred({460, 28}, {0, -14}), "", 22, kit::muted);
+  m.effectLine = kit::label(view, "effectLine", kit::centred({460, 24}, {0, -14}), "", 22, kit::muted);
   m.costCoin = kit::picture(view, "CostCoin", kit::centred({36, 36}, {-150, -52}), kit::gold, art::coin()).gameObject();
   m.costCoin->setActive(false);
   m.upgradeCost = kit::label(view, "upgradeCost", kit::centred({370, 36}, {60, -52}), "", 26, kit::gold, eng::Text::Align::left);
+}
+
+// Grown to a thumb's size, the buy control pushes the price, the effect and
+// the name up the view.
+void keepLinesClear(MenuManager& m) {
+  if (!m.upgradeBtn || !m.upgradeCost || !m.effectLine || !m.upgradeName || !m.costCoin) return;
+  for (eng::GameObject* price : {&m.upgradeCost->gameObject(), m.costCoin.get()})
+    kit::keepClear(*price, *m.upgradeBtn, {0, 1}, 2.0f);
+  kit::keepClear(m.effectLine->gameObject(), m.upgradeCost->gameObject(), {0, 1}, 0.0f);
+  kit::keepClear(m.upgradeName->gameObject(), m.effectLine->gameObject(), {0, 1}, 0.0f);
 }
 
 // The buy panel and the equip control share the bottom; the connect
@@ -117,6 +129,7 @@ void buildUpgradeContents(MenuStage& stage, ForMenuAnimations& page) {
   buildItemPictures(stage, view);
   buildLevelBarAndPrice(stage, view);
   buildControls(stage, view);
+  keepLinesClear(stage.manager);
 }
 
 // Over every page along the top, so it still reads while the store swings in.
@@ -139,18 +152,22 @@ void buildDailyBonus(MenuStage& stage) {
   bonus._dailyBonus = root;
   eng::Image& panel = kit::picture(root.gameObject(), "Board", kit::centred({860, 420}), board, art::roundedPanel());
   eng::GameObject& p = panel.gameObject();
-  kit::label(p, "Heading", kit::pinned({0.5f, 1}, {800, 64}, {0, -20}), "DAILY BONUS", 44, kit::accent).bold = true;
+  kit::label(p, "Heading", kit::pinned({0.5f, 1}, {800, 52}, {0, -26}), "DAILY BONUS", 44, kit::accent).bold = true;
   kit::label(p, "Body", kit::pinned({0.5f, 1}, {800, 34}, {0, -78}), "Come back tomorrow for more.", 24, kit::muted);
   for (int day = 1; day <= DailyBonusUIHandler::dayCount; ++day) {
     eng::Image& tile = dayTile(p, bonus, day);
     eng::Image& claim = kit::picture(tile.gameObject(), "ClaimDay" + std::to_string(day), kit::whole(), kit::accent,
                                      art::roundedPanel());
-    kit::label(claim.gameObject(), "Day", kit::pinned({0.5f, 1}, {110, 36}, {0, -8}), "TODAY", 24).bold = true;
-    kit::label(claim.gameObject(), "Coins", kit::centred({110, 30}, {0, 12}),
-               std::to_string(DailyBonusUIHandler::rewardFor(day)), 28);
+    eng::Text& today = kit::label(claim.gameObject(), "Day", kit::pinned({0.5f, 1}, {110, 30}, {0, -11}), "TODAY", 24);
+    today.bold = true;
+    eng::Text& coins = kit::label(claim.gameObject(), "Coins", kit::centred({110, 30}, {0, 12}),
+                                  std::to_string(DailyBonusUIHandler::rewardFor(day)), 28);
     const kit::Place bottom = kit::pinned({0.5f, 0}, {104, 44}, {0, 10});
-    bonus.claimButtons.emplace_back(&kit::button(claim.gameObject(), "Claim", bottom, "CLAIM", bonus, "Claim", day,
-                                                 kit::quiet));
+    eng::Button& button = kit::button(claim.gameObject(), "Claim", bottom, "CLAIM", bonus, "Claim", day, kit::quiet);
+    bonus.claimButtons.emplace_back(&button);
+    // Grown to a thumb's size, the button pushes the count and the day up the tile.
+    kit::keepClear(coins.gameObject(), button.gameObject(), {0, 1}, 2.0f);
+    kit::keepClear(today.gameObject(), coins.gameObject(), {0, 1}, 0.0f);
     bonus._ButtonImg.emplace_back(&claim);
   }
   bonus.claimedText = kit::label(p, "claimedText", kit::pinned({0.5f, 0}, {500, 34}, {-120, 34}), "", 26, kit::gold);

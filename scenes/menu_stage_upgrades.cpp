@@ -31,9 +31,13 @@ void buildUpgradeFrame(MenuStage& stage) {
             .gameObject();
     x += 130.0f;
   }
-  pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage,
-             "OnUpgradePageHome");
-  stage.manager.upgradePage = page;
+  eng::Button& home = pageButton(page, root, "HomeButton", kit::pinned({0.5f, 0}, {220, 72}, {0, 36}), "HOME", stage,
+                                 "OnUpgradePageHome");
+  MenuManager& m = stage.manager;
+  m.upgradePage = page;
   buildUpgradeContents(stage, page);
+  // The controls at the foot of the view step up clear of a home button grown to a thumb's size.
+  for (eng::GameObject* control : {m.upgradeBtn.get(), m.FConnectBtn.get(), m.equipBtn.get()})
+    if (control) kit::keepClear(*control, home.gameObject(), {0, 1}, 4.0f);
   buildCoinsShortNote(stage);
 }

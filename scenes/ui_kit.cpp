@@ -1,6 +1,7 @@
 #include "scenes/ui_kit.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/keep_apart.h"
 #include "engine/ui/keep_clear.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/art.h"
@@ -92,5 +93,7 @@ void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away,
   k.away = away;
   k.gap = gap;
 }
+
+void keepApart(eng::GameObject& group, float gap) { group.addComponent<eng::KeepApart>().gap = gap; }
 
 }  // namespace kit

@@ -67,5 +67,8 @@ eng::Button& button(eng::GameObject& parent, std::string name, Place place, std:
 // With `wholeRow` it steps even where `other` lies wholly beside it, so a row
 // of elements given the same `other` steps together.
 void keepClear(eng::GameObject& element, eng::GameObject& other, glm::vec2 away, float gap, bool wholeRow = false);
+// Keeps the elements under `group` (a row, a grid) `gap` apart should some
+// grow: they spread out evenly from their middle.
+void keepApart(eng::GameObject& group, float gap);
 
 }  // namespace kit
