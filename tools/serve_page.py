@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Serves the browser page's folder on 127.0.0.1, sending each file's gzip
-copy (NAME.gz, made by the build) to a browser that takes gzip.
+copy (NAME.gz, made by the build) to a browser that takes gzip, and asking
+the browser to check each file again (a rebuilt page is never stale).
+Prints the port it listens on, one line; PORT 0 takes any free one.
    python3 tools/serve_page.py FOLDER PORT"""
 import http.server
 import os
@@ -25,16 +27,25 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header('Content-Encoding', 'gzip')
             self.send_header('Vary', 'Accept-Encoding')
             self.send_header('Content-Length', str(os.fstat(f.fileno()).st_size))
-            self.send_header('Cache-Control', 'no-cache')
             self.end_headers()
             return f
         return super().send_head()
 
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
+
 
 def main():
+    if len(sys.argv) != 3 or not sys.argv[2].isdigit():
+        sys.exit('usage: python3 tools/serve_page.py FOLDER PORT')
     folder, port = sys.argv[1], int(sys.argv[2])
+    if not os.path.isdir(folder):
+        sys.exit(f'serve_page: no folder {folder} (is the page built?)')
     handler = lambda *a, **k: PageHandler(*a, directory=folder, **k)
-    http.server.ThreadingHTTPServer(('127.0.0.1', port), handler).serve_forever()
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
 
 
 if __name__ == '__main__':

@@ -105,7 +105,7 @@ case "${1:-}" in
     echo "== web: the page in headless Chromium"
     node tests/web/page_test.mjs "$page_dir" build/web || failed=1
     echo "== web: the page races the native runner through a local race server"
-    node tests/web/race_test.mjs "$page_dir" build/default/app "$root" || failed=1
+    node tests/web/race_test.mjs "$page_dir" build/default/app || failed=1
     raw=0 packed=0
     for f in "$page_dir"/*.gz; do
       echo "web: $(basename "${f%.gz}") $(stat -c %s "${f%.gz}") bytes, $(stat -c %s "$f") gzipped"

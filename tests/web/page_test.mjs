@@ -3,35 +3,13 @@
 // fight are still there after a reload.
 //   node page_test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { servePage } from './page_server.mjs';
 
 const [pageFolder, shotFolder = os.tmpdir()] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-
-// Serves the page's folder as tools/web.sh does: a file's gzip copy where the browser takes one.
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const file = path.join(folder, path.normalize(decodeURIComponent(new URL(request.url, 'http://page').pathname)));
-    const gzip = /\bgzip\b/.test(String(request.headers['accept-encoding'] || '')) && fs.existsSync(file + '.gz');
-    fs.readFile(gzip ? file + '.gz' : file, (error, data) => {
-      if (error || !file.startsWith(folder)) {
-        response.writeHead(404);
-        response.end();
-        return;
-      }
-      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-      if (gzip) headers['Content-Encoding'] = 'gzip';
-      response.writeHead(200, headers);
-      response.end(data);
-    });
-  });
-  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
-}
 
 let failures = 0;
 function check(ok, what) {
@@ -39,8 +17,8 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
-const server = await serve(path.resolve(pageFolder));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await servePage(path.resolve(pageFolder));
+const { origin } = server;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'swipebrawl-chromium-'));
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--disable-quic', '--enable-unsafe-swiftshader'];

@@ -4,17 +4,18 @@
 // winner (its fight, stepped in the browser, replays to the same result on
 // the native server) and once with the native runner as the winner. The side
 // that is to lose takes no part in its fight, so who wins is never in doubt.
-//   node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER SOURCE_DIR
+//   node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
+import { servePage } from './page_server.mjs';
 
-const [pageFolder, appFolder, sourceDir] = process.argv.slice(2);
-if (!sourceDir) {
-  console.error('usage: node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER SOURCE_DIR');
+const [pageFolder, appFolder] = process.argv.slice(2);
+if (!appFolder) {
+  console.error('usage: node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER');
   process.exit(2);
 }
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -59,15 +60,6 @@ const until = (what, seconds) => Promise.race([what, new Promise((r) => setTimeo
 const server = startListening(path.join(appFolder, 'swipebrawl-server'), ['--port', '0'],
   (line) => line.match(/^swipebrawl-server: listening on (ws:\/\/127\.0\.0\.1:\d+)$/)?.[1]);
 const serverUrl = await until(server.seen, 20);
-const pages = startListening('python3', ['-u', '-c', `
-import http.server, socketserver, sys
-sys.path.insert(0, ${JSON.stringify(path.join(sourceDir, 'tools'))})
-import serve_page
-handler = lambda *a, **k: serve_page.PageHandler(*a, directory=${JSON.stringify(path.resolve(pageFolder))}, **k)
-httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-print('serving on', httpd.server_address[1], flush=True)
-httpd.serve_forever()`], (line) => line.match(/^serving on (\d+)$/)?.[1]);
-const pagePort = await until(pages.seen, 20);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'swipebrawl-race-chromium-'));
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -89,8 +81,10 @@ function nativeRacer(autoplay) {
   return racer;
 }
 
+let pages = null;
 try {
-  if (!serverUrl || !pagePort) throw new Error(`the race server (${serverUrl}) or the page's server (${pagePort}) did not start`);
+  if (!serverUrl) throw new Error('the race server did not start');
+  pages = await servePage(path.resolve(pageFolder));
   browser = await puppeteer.launch({ executablePath: chromium, headless: false, userDataDir: profile, args });
   const page = await browser.newPage();
   page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
@@ -101,7 +95,7 @@ try {
   for (const pageWins of [true, false]) {
     const query = new URLSearchParams([['race', 'quick'], ['server', serverUrl], ...settings.map((s) => ['pref-str', s])]);
     if (pageWins) query.append('autoplay', '');
-    await page.goto(`http://127.0.0.1:${pagePort}/swipebrawl.html?${query}`);
+    await page.goto(`${pages.origin}/swipebrawl.html?${query}`);
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.swipebrawlState &&
       Module.swipebrawlState()?.race?.phase === 'queued', { timeout: 60000, polling: 100 });
     const racer = nativeRacer(!pageWins);
@@ -138,6 +132,7 @@ try {
   check(false, `the race test ran to its end (${error.message})`);
 } finally {
   if (browser) await browser.close();
+  pages?.close();
   for (const child of children) if (child.exitCode === null) child.kill();
   fs.rmSync(profile, { recursive: true, force: true });
 }
