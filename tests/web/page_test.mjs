@@ -5,31 +5,17 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { servePage } from './page_server.mjs';
+import { check, launchChromium, servePage, touchTab, verdict } from './harness.mjs';
 
 const [pageFolder, shotFolder = os.tmpdir()] = process.argv.slice(2);
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'pass' : 'FAIL'}: ${what}`);
-  if (!ok) failures++;
-}
 
 const server = await servePage(path.resolve(pageFolder));
 const { origin } = server;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'swipebrawl-chromium-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--disable-quic', '--enable-unsafe-swiftshader'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, headless: false, userDataDir: profile, args });
+const browser = await launchChromium(profile);
 
 try {
-  const page = await browser.newPage();
-  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error') console.log(`page console: ${m.text()}`); });
-  await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
+  const page = await touchTab(browser);
 
   // A page's state, a wait for a test on it, and a visit to the game with a query.
   const driving = (p) => {
@@ -306,4 +292,4 @@ try {
   server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-process.exit(failures ? 1 : 0);
+process.exit(verdict());

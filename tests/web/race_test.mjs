@@ -10,24 +10,16 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
-import puppeteer from 'puppeteer-core';
-import { servePage } from './page_server.mjs';
+import { check, launchChromium, servePage, touchTab, verdict } from './harness.mjs';
 
 const [pageFolder, appFolder] = process.argv.slice(2);
 if (!appFolder) {
   console.error('usage: node race_test.mjs PAGE_FOLDER NATIVE_APP_FOLDER');
   process.exit(2);
 }
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 // A race is fought on the wall clock; a level-1 fight the bot clears lasts about half a minute.
 const raceSeconds = 150;
 const settings = ['tutoComplete=true', 'IntroTextShown=true'];
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'pass' : 'FAIL'}: ${what}`);
-  if (!ok) failures++;
-}
 
 const children = [];
 // Starts a program of ours; `onLine` hears each line of its standard output.
@@ -62,9 +54,6 @@ const server = startListening(path.join(appFolder, 'swipebrawl-server'), ['--por
 const serverUrl = await until(server.seen, 20);
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'swipebrawl-race-chromium-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 let browser = null;
 
 // The native runner in the race: its latest state (it prints one every half second, and its last as it ends).
@@ -85,11 +74,8 @@ let pages = null;
 try {
   if (!serverUrl) throw new Error('the race server did not start');
   pages = await servePage(path.resolve(pageFolder));
-  browser = await puppeteer.launch({ executablePath: chromium, headless: false, userDataDir: profile, args });
-  const page = await browser.newPage();
-  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error') console.log(`page console: ${m.text()}`); });
-  await page.setViewport({ width: 960, height: 540, hasTouch: true, isMobile: true });
+  browser = await launchChromium(profile);
+  const page = await touchTab(browser);
   const pageRace = () => page.evaluate(() => Module.swipebrawlState().race);
 
   for (const pageWins of [true, false]) {
@@ -136,4 +122,4 @@ try {
   for (const child of children) if (child.exitCode === null) child.kill();
   fs.rmSync(profile, { recursive: true, force: true });
 }
-process.exit(failures ? 1 : 0);
+process.exit(verdict());
