@@ -53,6 +53,14 @@ void parseSize(RunOptions& o, std::string_view text) {
 
 using Setter = std::function<void(RunOptions&, std::string_view)>;
 
+// An option naming something (a file, a scene) that an empty value cannot.
+Setter named(std::string_view option, std::string RunOptions::*field, std::string_view want) {
+  return [option, field, want](RunOptions& o, std::string_view v) {
+    if (v.empty()) bad(option, v, want);
+    o.*field = v;
+  };
+}
+
 const std::map<std::string_view, bool RunOptions::*>& flags() {
   static const std::map<std::string_view, bool RunOptions::*> table{
       {"--headless", &RunOptions::headless}, {"--autoplay", &RunOptions::autoplay},
@@ -65,10 +73,7 @@ const std::map<std::string_view, bool RunOptions::*>& flags() {
 
 const std::map<std::string_view, Setter>& valued() {
   static const std::map<std::string_view, Setter> table{
-      {"--scene", [](RunOptions& o, std::string_view v) {
-         if (v.empty()) bad("--scene", v, "a scene name");
-         o.scene = v;
-       }},
+      {"--scene", named("--scene", &RunOptions::scene, "a scene name")},
       {"--level",
        [](RunOptions& o, std::string_view v) {
          o.level = within<int>("--level", v, 0, levelTableSize - 1,
@@ -91,10 +96,7 @@ const std::map<std::string_view, Setter>& valued() {
        [](RunOptions& o, std::string_view v) {
          o.frames = within<long long>("--frames", v, 0, mostFrames, "a number of frames from 0 to 1000000000");
        }},
-      {"--prefs", [](RunOptions& o, std::string_view v) {
-         if (v.empty()) bad("--prefs", v, "a file path or :memory:");
-         o.prefs = v;
-       }},
+      {"--prefs", named("--prefs", &RunOptions::prefs, "a file path or :memory:")},
       {"--pref-int", [](RunOptions& o, std::string_view v) {
          auto [key, text] = keyValue("--pref-int", v, "KEY=N with a whole number N");
          const std::optional<int> n = eng::parseNumber<int>(text);
@@ -108,22 +110,10 @@ const std::map<std::string_view, Setter>& valued() {
          o.today = eng::Date::fromIso(v);
          if (!o.today) bad("--today", v, "a calendar date YYYY-MM-DD");
        }},
-      {"--script", [](RunOptions& o, std::string_view v) {
-         if (v.empty()) bad("--script", v, "a file path");
-         o.script = v;
-       }},
-      {"--screenshot", [](RunOptions& o, std::string_view v) {
-         if (v.empty()) bad("--screenshot", v, "a file path");
-         o.screenshot = v;
-       }},
-      {"--record", [](RunOptions& o, std::string_view v) {
-         if (v.empty()) bad("--record", v, "a file path");
-         o.record = v;
-       }},
-      {"--replay", [](RunOptions& o, std::string_view v) {
-         if (v.empty()) bad("--replay", v, "a file path");
-         o.replay = v;
-       }},
+      {"--script", named("--script", &RunOptions::script, "a file path")},
+      {"--screenshot", named("--screenshot", &RunOptions::screenshot, "a file path")},
+      {"--record", named("--record", &RunOptions::record, "a file path")},
+      {"--replay", named("--replay", &RunOptions::replay, "a file path")},
       {"--race", [](RunOptions& o, std::string_view v) {
          std::string code(v);
          for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
