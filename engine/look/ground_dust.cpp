@@ -13,7 +13,7 @@ constexpr float kRise = 0.1f;  // metres the cloud drifts up as it fades
 
 void GroundDust::lateUpdate() {
   if (!hips || !cloud) return;
-  const float height = hips->transform().position().y - transform().position().y;
+  const float height = hipsHeight() - transform().position().y;
   if (height > lowAt) {
     standing_ = true;
   } else if (standing_) {
@@ -21,6 +21,17 @@ void GroundDust::lateUpdate() {
     raise();
   }
   if (age_ >= 0.0f) spread();
+}
+
+float GroundDust::hipsHeight() const {
+  const Transform& joint = hips->transform();
+  if (hips->parent() != &gameObject()) return joint.position().y;
+  // Hips hung straight on this object: their world height from this
+  // object's matrix, summed as a world matrix's translation is, without
+  // building the hips' own matrix for each body every frame.
+  const glm::mat4& m = transform().localToWorld();
+  const glm::vec3 p = joint.localPosition();
+  return m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y;
 }
 
 void GroundDust::raise() {

@@ -22,6 +22,7 @@ class GroundDust : public Behaviour<GroundDust> {
   void lateUpdate() override;
 
  private:
+  float hipsHeight() const;
   void raise();
   void spread();
 

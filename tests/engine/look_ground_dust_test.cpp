@@ -62,6 +62,38 @@ TEST(GroundDust, RisesOnlyWhenAStandingBodyComesDownOnTheFloor) {
   }
 }
 
+// The hips' height is their height in the world however they hang: straight
+// on the body's origin, below a joint of their own, or on an origin that is
+// turned and scaled (a small or tipped-over body never stood).
+TEST(GroundDust, ReadsTheHipsWhereverTheyHang) {
+  struct Case {
+    const char* what;
+    bool underJoint;
+    glm::vec3 turn;
+    float scale;
+    bool dust;
+  };
+  for (const Case& c : {Case{"on the origin", false, {0.0f, 0.0f, 0.0f}, 1.0f, true},
+                        Case{"below a joint", true, {0.0f, 0.0f, 0.0f}, 1.0f, true},
+                        Case{"on a turned origin scaled small", false, {0.0f, 90.0f, 0.0f}, 0.3f, false},
+                        Case{"on an origin tipped on its side", false, {0.0f, 0.0f, 90.0f}, 1.0f, false}}) {
+    eng::Engine engine;
+    Body body(0.95f);
+    body.origin.transform().setEulerAngles(c.turn);
+    body.origin.transform().setLocalScale(glm::vec3{c.scale});
+    if (c.underJoint) {
+      eng::GameObject& joint = body.origin.createChild("Pelvis");
+      joint.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
+      body.hips.setParent(&joint, false);
+      body.hips.transform().setLocalPosition({0.0f, 0.05f, 0.0f});
+    }
+    run(engine, 0.2f);
+    body.hips.transform().setLocalPosition({0.0f, c.underJoint ? -0.73f : 0.17f, 0.0f});
+    run(engine, 0.1f);
+    EXPECT_EQ(body.cloud.activeSelf(), c.dust) << c.what;
+  }
+}
+
 // The cloud stands on the floor under the body, a little up from the hips
 // toward the head, fades as it spreads, and is gone after its lifetime.
 TEST(GroundDust, SpreadsOnTheFloorUnderTheBodyAndFadesAway) {
