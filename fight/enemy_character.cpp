@@ -87,7 +87,7 @@ void EnemyCharacter::update() {
 }
 
 void EnemyCharacter::movementStep() {
-  if (!dead) legs_.step(transform(), target, fromLeft, speed, _self.get(), _state, currentTime);
+  if (!dead) legs_.step(transform(), target, fromLeft, speed, _self, _state, currentTime);
 }
 
 void EnemyCharacter::attackDecision() {

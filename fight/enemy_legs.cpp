@@ -1,5 +1,7 @@
 #include "fight/enemy_legs.h"
 
+#include <cstring>
+
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
@@ -9,8 +11,8 @@ namespace {
 constexpr const char* runNames[2] = {"Run", "BackRun"};
 }
 
-void EnemyLegs::step(eng::Transform& body, glm::vec3& target, bool fromLeft, float speed, eng::Animator* animator,
-                     enemycharacterState& state, float& stamp) {
+void EnemyLegs::step(eng::Transform& body, glm::vec3& target, bool fromLeft, float speed,
+                     const eng::Ref<eng::Animator>& animator, enemycharacterState& state, float& stamp) {
   const glm::vec3 pos = body.position();
   target.y = pos.y;
   if (glm::distance(pos, target) > 0.5f) {
@@ -19,7 +21,7 @@ void EnemyLegs::step(eng::Transform& body, glm::vec3& target, bool fromLeft, flo
     if (!running_[run]) {
       state = enemycharacterState::run;
       running_[run] = true;
-      if (animator) animator->setBool(runNames[run], true);
+      if (eng::Animator* moves = animator.get()) moves->setBool(runNames[run], true);
     }
   } else {
     for (int run = 0; run < 2; ++run) {
@@ -27,10 +29,13 @@ void EnemyLegs::step(eng::Transform& body, glm::vec3& target, bool fromLeft, flo
       state = enemycharacterState::idle;
       stamp = eng::time().now();
       running_[run] = false;
-      if (animator) animator->setBool(runNames[run], false);
+      if (eng::Animator* moves = animator.get()) moves->setBool(runNames[run], false);
     }
   }
-  body.setPosition(eng::moveTowards(pos, target, speed * eng::time().deltaTime()));
+  const glm::vec3 next = eng::moveTowards(pos, target, speed * eng::time().deltaTime());
+  // A body standing at its place is left as it is, so the world matrices of
+  // it and its limbs stay built: a crowd waiting in line costs no rebuilds.
+  if (body.parent() || std::memcmp(&next, &pos, sizeof next) != 0) body.setPosition(next);
 }
 
 void EnemyLegs::stopRunning(eng::Animator* animator) {

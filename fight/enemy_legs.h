@@ -18,7 +18,8 @@ class Transform;
 class EnemyLegs {
  public:
   // One movement step; `state` and `stamp` change as the run starts or ends.
-  void step(eng::Transform& body, glm::vec3& target, bool fromLeft, float speed, eng::Animator* animator,
+  // The animator is looked up only when a run starts or ends.
+  void step(eng::Transform& body, glm::vec3& target, bool fromLeft, float speed, const eng::Ref<eng::Animator>& animator,
             enemycharacterState& state, float& stamp);
   // A falling body stops running.
   void stopRunning(eng::Animator* animator);

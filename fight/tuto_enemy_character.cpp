@@ -40,7 +40,7 @@ void TutoEnemyCharacter::update() {
 }
 
 void TutoEnemyCharacter::movementStep() {
-  if (!dead) legs_.step(transform(), target, fromLeft, speed, _self.get(), _state, currentTime);
+  if (!dead) legs_.step(transform(), target, fromLeft, speed, _self, _state, currentTime);
 }
 
 void TutoEnemyCharacter::GotHit(kicks _kick, float damage) {
