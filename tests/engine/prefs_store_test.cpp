@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "tests/app/temp_folder.h"
 
 namespace fs = std::filesystem;
 using eng::MemoryPrefStore;
@@ -24,28 +24,6 @@ using eng::PrefStore;
 using eng::SqlitePrefStore;
 
 namespace {
-
-// A folder of its own per test, removed with everything in it afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ =
-        fs::temp_directory_path() / ("swipebrawl-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::unique_ptr<SqlitePrefStore> openQuietly(const fs::path& file) {
   std::string notice;

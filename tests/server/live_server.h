@@ -11,7 +11,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "server/race_server.h"
-#include "temp_folder.h"
+#include "tests/app/temp_folder.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "server/recorded_fight.h"
-#include "temp_folder.h"
+#include "tests/app/temp_folder.h"
 
 namespace {
 

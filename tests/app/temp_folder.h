@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string>
 
-// A folder of its own for one test, removed afterwards.
+// A folder of its own for one test, removed with everything in it afterwards.
 class TempFolder {
  public:
   TempFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("swipebrawl-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+            ("swipebrawl-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    // A folder left by an earlier run that had this process id starts empty.
+    std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
