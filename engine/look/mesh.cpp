@@ -151,6 +151,17 @@ std::shared_ptr<const Mesh> combineMeshes(std::string name,
   // Colours and bends are kept when any part has them; the others get white and none.
   const bool colored = std::any_of(parts.begin(), parts.end(), [](const auto& p) { return !p.first->colors.empty(); });
   const bool bent = std::any_of(parts.begin(), parts.end(), [](const auto& p) { return !p.first->bend.empty(); });
+  std::size_t vertices = 0, indices = 0;
+  for (const auto& part : parts) {
+    vertices += part.first->positions.size();
+    indices += part.first->indices.size();
+  }
+  out->positions.reserve(vertices);
+  out->normals.reserve(vertices);
+  out->uvs.reserve(vertices);
+  if (colored) out->colors.reserve(vertices);
+  if (bent) out->bend.reserve(vertices);
+  out->indices.reserve(indices);
   for (const auto& [mesh, place] : parts) {
     const auto base = static_cast<std::uint32_t>(out->positions.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(place)));
