@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,8 @@ eng::Mesh loft(std::string name, const std::vector<Ring>& rings, int segments, f
     outline.emplace_back(rounded(std::cos(a), squareness), rounded(std::sin(a), squareness));
   }
   m.positions.reserve(rings.size() * outline.size());
+  m.uvs.reserve(rings.size() * outline.size());
+  m.indices.reserve(rings.size() * static_cast<std::size_t>(segments) * 6);
   for (int r = 0; r < count; ++r) {
     const Ring& ring = rings[static_cast<std::size_t>(r)];
     for (int s = 0; s <= segments; ++s) {
@@ -141,6 +145,17 @@ std::vector<Ring> trunk(float girth, float from, float to) {
   return out;
 }
 
+std::shared_ptr<const eng::Mesh> sphere(const std::string& name, int bands, float radius, int segments) {
+  return madeOnce(key("Sphere", name, bands, radius, segments), [&] {
+    std::vector<Ring> rings;
+    for (int i = 0; i <= bands; ++i) {
+      const float phi = -0.5f * kPi + kPi * static_cast<float>(i) / static_cast<float>(bands);
+      rings.push_back({radius * std::sin(phi), radius * std::cos(phi), radius * std::cos(phi)});
+    }
+    return loft(name, rings, segments, 2.0f);
+  });
+}
+
 void place(eng::Mesh& mesh, glm::vec3 offset, glm::vec3 scale) {
   for (glm::vec3& p : mesh.positions) p = p * scale + offset;
   for (glm::vec3& n : mesh.normals) n = glm::normalize(n / scale);
@@ -152,6 +167,13 @@ std::shared_ptr<const eng::Mesh> join(std::string name, std::vector<eng::Mesh> p
   std::vector<std::pair<std::shared_ptr<const eng::Mesh>, glm::mat4>> placed;
   for (eng::Mesh& p : parts) placed.emplace_back(std::make_shared<const eng::Mesh>(std::move(p)), glm::mat4{1.0f});
   return eng::combineMeshes(std::move(name), placed);
+}
+
+std::shared_ptr<const eng::Mesh> madeOnce(std::string key, const std::function<eng::Mesh()>& make) {
+  static std::unordered_map<std::string, std::shared_ptr<const eng::Mesh>> made;
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(std::move(key), std::make_shared<const eng::Mesh>(make())).first;
+  return found->second;
 }
 
 }  // namespace body

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,11 +46,47 @@ eng::Mesh limb(std::string name, const LimbShape& shape, bool bendBelow);
 // outline for pelvis and chest, so the waist bends as one piece.
 std::vector<Ring> trunk(float girth, float from, float to);
 
+// A ball of `radius`, `bands` rings from pole to pole and `segments` round,
+// made once a run and shared by every eye, fruit and globe that wears it.
+std::shared_ptr<const eng::Mesh> sphere(const std::string& name, int bands, float radius, int segments);
+
 // Moves and scales a mesh in place.
 void place(eng::Mesh& mesh, glm::vec3 offset, glm::vec3 scale = glm::vec3{1.0f});
 // Gives every vertex one colour.
 void paint(eng::Mesh& mesh, glm::vec4 color);
 // The parts joined into one shared mesh.
 std::shared_ptr<const eng::Mesh> join(std::string name, std::vector<eng::Mesh> parts);
+
+// Every fighter of a kind, and both of its arms and legs, wear the same
+// surfaces: each is made the first time its `key` (the bytes of all it is
+// made from) is asked for in a run, and shared after. Nobody changes a mesh
+// once it is made; a user that needs it changed works on a copy.
+std::shared_ptr<const eng::Mesh> madeOnce(std::string key, const std::function<eng::Mesh()>& make);
+
+// A key of texts, numbers, points and ring lists: each number by its bits,
+// each text by its length and letters, so no two different lists meet.
+template <class T>
+void addToKey(std::string& key, const T& part) {
+  if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    const std::string_view text = part;
+    addToKey(key, text.size());
+    key.append(text);
+  } else if constexpr (std::is_same_v<T, std::vector<Ring>>) {
+    addToKey(key, part.size());
+    for (const Ring& r : part)
+      for (float f : {r.y, r.halfWidth, r.halfDepth, r.forward}) addToKey(key, f);
+  } else if constexpr (std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
+    for (int i = 0; i < T::length(); ++i) addToKey(key, part[i]);
+  } else {
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "a key is made of texts, numbers, points and rings");
+    key.append(reinterpret_cast<const char*>(&part), sizeof part);
+  }
+}
+template <class... Parts>
+std::string key(const Parts&... parts) {
+  std::string out;
+  (addToKey(out, parts), ...);
+  return out;
+}
 
 }  // namespace body

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -282,18 +281,6 @@ void roofSpot(eng::GameObject& stage, Materials& m, int n, float x) {
   }
 }
 
-std::shared_ptr<const eng::Mesh> ball() {
-  static const auto made = [] {
-    std::vector<body::Ring> rings;
-    for (int i = 0; i <= 5; ++i) {
-      const float phi = -0.5f * std::numbers::pi_v<float> + std::numbers::pi_v<float> * static_cast<float>(i) / 5.0f;
-      rings.push_back({0.5f * std::sin(phi), 0.5f * std::cos(phi), 0.5f * std::cos(phi)});
-    }
-    return std::make_shared<const eng::Mesh>(body::loft("Ball", rings, 8, 2.0f));
-  }();
-  return made;
-}
-
 }  // namespace
 
 std::shared_ptr<const eng::Mesh> assemble(const std::string& name, const std::vector<Piece>& pieces) {
@@ -305,7 +292,7 @@ std::shared_ptr<const eng::Mesh> assemble(const std::string& name, const std::ve
     m = glm::rotate(m, glm::radians(p.yaw), {0.0f, 1.0f, 0.0f});
     m = glm::scale(m, {p.size.x, p.size.y / height, p.size.z});
     // Props are seen from afar: their balls are coarse, which leaves the frame its time.
-    auto coloured = std::make_shared<eng::Mesh>(p.shape == eng::Primitive::sphere ? *ball() : *eng::primitiveMesh(p.shape));
+    auto coloured = std::make_shared<eng::Mesh>(p.shape == eng::Primitive::sphere ? *body::sphere("Ball", 5, 0.5f, 8) : *eng::primitiveMesh(p.shape));
     coloured->colors.assign(coloured->positions.size(), p.color);
     parts.emplace_back(coloured, m);
   }

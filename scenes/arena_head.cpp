@@ -22,25 +22,22 @@ glm::vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 // An egg about the skull's centre, `grow` times its size; the jaw narrows
 // below the middle. Rings run from the chin to the crown.
 eng::Mesh skull(const std::string& name, float grow, int rings) {
-  std::vector<body::Ring> out;
-  for (int i = 0; i <= rings; ++i) {
-    const float phi = -0.5f * kPi + kPi * static_cast<float>(i) / static_cast<float>(rings);
-    const float s = std::sin(phi), c = std::cos(phi);
-    const float jaw = 1.0f - 0.2f * std::max(-s, 0.0f);
-    out.push_back({kCentre.y + kRadii.y * grow * s, kRadii.x * grow * c * jaw, kRadii.z * grow * c,
-                   kCentre.z + 0.012f * std::max(-s, 0.0f)});
-  }
-  return body::loft(name, out, 18, 2.0f);
+  return *body::madeOnce(body::key("Skull", name, grow, rings), [&] {
+    std::vector<body::Ring> out;
+    for (int i = 0; i <= rings; ++i) {
+      const float phi = -0.5f * kPi + kPi * static_cast<float>(i) / static_cast<float>(rings);
+      const float s = std::sin(phi), c = std::cos(phi);
+      const float jaw = 1.0f - 0.2f * std::max(-s, 0.0f);
+      out.push_back({kCentre.y + kRadii.y * grow * s, kRadii.x * grow * c * jaw, kRadii.z * grow * c,
+                     kCentre.z + 0.012f * std::max(-s, 0.0f)});
+    }
+    return body::loft(name, out, 18, 2.0f);
+  });
 }
 
 // A small rounded piece: a sphere of `radii` at `at`.
 eng::Mesh blob(glm::vec3 at, glm::vec3 radii, glm::vec4 color) {
-  std::vector<body::Ring> rings;
-  for (int i = 0; i <= 4; ++i) {
-    const float phi = -0.5f * kPi + kPi * static_cast<float>(i) / 4.0f;
-    rings.push_back({std::sin(phi), std::cos(phi), std::cos(phi)});
-  }
-  eng::Mesh m = body::loft("Blob", rings, 8, 2.0f);
+  eng::Mesh m = *body::sphere("Blob", 4, 1.0f, 8);
   body::place(m, at, radii);
   body::paint(m, color);
   return m;
@@ -129,6 +126,8 @@ std::shared_ptr<const eng::Mesh> face(const Look& look) {
   for (eng::Mesh& h : hair(look)) parts.push_back(std::move(h));
   return body::join("Head", std::move(parts));
 }
+
+std::string key(const Look& look) { return body::key("Face", look.skin, look.hair, look.style, look.beard, look.frown); }
 
 std::shared_ptr<const eng::Mesh> headwear(Headwear kind) {
   auto cut = [](float grow, const std::function<bool(glm::vec3)>& keep) { return cutOut(skull("Hat", grow, 10), keep); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,8 @@ struct Look {
 };
 
 std::shared_ptr<const eng::Mesh> face(const Look& look);
+// All a face is made from, to tell two alike.
+std::string key(const Look& look);
 std::shared_ptr<const eng::Mesh> headwear(Headwear kind);
 
 // The fist and the shoe, rounded, in their joints' spaces.

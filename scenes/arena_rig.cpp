@@ -1,6 +1,8 @@
 #include "scenes/arena_rig.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,10 +45,14 @@ eng::GameObject& joint(eng::GameObject& parent, const char* name, glm::vec3 at) 
   return j;
 }
 
-// A mesh made in its joint's space, moved into the space of its part at `at`.
-std::shared_ptr<const eng::Mesh> shifted(eng::Mesh m, glm::vec3 at) {
-  body::place(m, -at);
-  return std::make_shared<const eng::Mesh>(std::move(m));
+// A mesh made in its joint's space, moved into the space of its part at `at`:
+// made once a run for each `key` and shared by every body that wears it.
+std::shared_ptr<const eng::Mesh> shifted(const std::string& key, const std::function<eng::Mesh()>& make, glm::vec3 at) {
+  return body::madeOnce(key + body::key(at), [&] {
+    eng::Mesh m = make();
+    body::place(m, -at);
+    return m;
+  });
 }
 
 // Bends still to be bound once the whole body stands in its rest pose.
@@ -56,7 +62,8 @@ using Bends = std::vector<std::pair<eng::GameObject*, eng::GameObject*>>;
 eng::GameObject& segment(eng::GameObject& parent, const char* name, float length, const body::LimbShape& shape,
                          bool bendBelow, const std::shared_ptr<eng::Material>& material) {
   const glm::vec3 at{0.0f, -length / 2.0f, 0.0f};
-  return mesh(parent, name, shifted(body::limb(name, shape, bendBelow), at), at, material);
+  const std::string key = body::key("Limb", name, shape.length, shape.top, shape.widest, shape.bottom, bendBelow);
+  return mesh(parent, name, shifted(key, [&] { return body::limb(name, shape, bendBelow); }, at), at, material);
 }
 
 // The lower bone's end sits just inside the upper's where they overlap, so the
@@ -92,17 +99,20 @@ void leg(eng::GameObject& hipsJoint, bool left, const Build& look, float thick, 
   bends.emplace_back(&thighMesh, &shin);
   bends.emplace_back(&calfMesh, &thigh);
   eng::GameObject& foot = joint(shin, left ? "FootL" : "FootR", {0.0f, -0.45f, 0.0f});
-  mesh(foot, "Shoe", shifted(eng::Mesh(*heads::shoe()), {0.0f, 0.0f, 0.06f}), {0.0f, 0.0f, 0.06f}, look.shoes);
+  mesh(foot, "Shoe", shifted("Shoe", [] { return *heads::shoe(); }, {0.0f, 0.0f, 0.06f}), {0.0f, 0.0f, 0.06f}, look.shoes);
   (left ? parts.footL : parts.footR) = &foot;
 }
 
 // The trunk between `from` and `to` (in the hips' space), for a part at `at`
 // in the torso's space, bending at the waist toward the other half.
-eng::Mesh trunkPart(const char* name, const std::vector<body::Ring>& rings, float at, bool upperHalf) {
-  eng::Mesh m = body::loft(name, rings, 16, 2.4f);
-  body::bendAt(m, torsoAbove, waistBlend, upperHalf);
-  body::place(m, {0.0f, -torsoAbove - at, 0.0f});
-  return m;
+std::shared_ptr<const eng::Mesh> trunkPart(const char* name, const std::vector<body::Ring>& rings, float at,
+                                           bool upperHalf) {
+  return body::madeOnce(body::key("Trunk", name, rings, at, upperHalf), [&] {
+    eng::Mesh m = body::loft(name, rings, 16, 2.4f);
+    body::bendAt(m, torsoAbove, waistBlend, upperHalf);
+    body::place(m, {0.0f, -torsoAbove - at, 0.0f});
+    return m;
+  });
 }
 
 // What is worn over the torso: a shell a little larger than the trunk, or a
@@ -195,13 +205,11 @@ Parts build(eng::GameObject& parent, const Build& look, float rootHeight) {
   // The pelvis a shade wider than the chest where they overlap: a waistband.
   std::vector<body::Ring> lower = body::trunk(look.girth, -0.16f, 0.2f);
   for (body::Ring& r : lower) r = {r.y, r.halfWidth * 1.03f, r.halfDepth * 1.03f, r.forward};
-  eng::GameObject& pelvis = mesh(hipsJoint, "Pelvis", std::make_shared<const eng::Mesh>(trunkPart("Pelvis", lower, -torsoAbove, false)),
-                                 {0.0f, 0.0f, 0.0f}, look.body);
+  eng::GameObject& pelvis =
+      mesh(hipsJoint, "Pelvis", trunkPart("Pelvis", lower, -torsoAbove, false), {0.0f, 0.0f, 0.0f}, look.body);
   eng::GameObject& torsoJoint = joint(hipsJoint, "Torso", {0.0f, torsoAbove, 0.0f});
   bends.emplace_back(&pelvis, &torsoJoint);
-  parts.torsoMesh = &mesh(torsoJoint, "Chest",
-                          std::make_shared<const eng::Mesh>(trunkPart("Chest", body::trunk(look.girth, -0.02f, 0.67f),
-                                                                      0.3f, true)),
+  parts.torsoMesh = &mesh(torsoJoint, "Chest", trunkPart("Chest", body::trunk(look.girth, -0.02f, 0.67f), 0.3f, true),
                           {0.0f, 0.3f, 0.0f}, look.body);
   bends.emplace_back(parts.torsoMesh, &hipsJoint);
   if (look.belly)
@@ -209,21 +217,25 @@ Parts build(eng::GameObject& parent, const Build& look, float rootHeight) {
          {0.5f * look.girth, 0.48f, 0.42f * look.girth}, look.body);
   if (look.extra) {
     const bool scarf = look.extraName == "Scarf";
-    eng::Mesh worn = body::loft(look.extraName, garment(look.extraName, look.girth), 16, scarf ? 2.0f : 2.4f);
-    if (!scarf) body::bendAt(worn, torsoAbove, waistBlend, true);
-    body::place(worn, {0.0f, -torsoAbove - 0.36f, 0.0f});
-    parts.extraMesh = &mesh(torsoJoint, look.extraName.c_str(), std::make_shared<const eng::Mesh>(std::move(worn)),
-                            {0.0f, 0.36f, 0.0f}, look.extra);
+    auto worn = body::madeOnce(body::key("Worn", look.extraName, look.girth), [&] {
+      eng::Mesh m = body::loft(look.extraName, garment(look.extraName, look.girth), 16, scarf ? 2.0f : 2.4f);
+      if (!scarf) body::bendAt(m, torsoAbove, waistBlend, true);
+      body::place(m, {0.0f, -torsoAbove - 0.36f, 0.0f});
+      return m;
+    });
+    parts.extraMesh = &mesh(torsoJoint, look.extraName.c_str(), std::move(worn), {0.0f, 0.36f, 0.0f}, look.extra);
     if (!scarf) bends.emplace_back(parts.extraMesh, &hipsJoint);
   }
 
   eng::GameObject& headJoint = joint(torsoJoint, "Head", {0.0f, 0.62f, 0.0f});
-  mesh(headJoint, "Skull", shifted(eng::Mesh(*heads::headwear(look.headwear)), {0.0f, 0.13f, 0.0f}),
+  mesh(headJoint, "Skull",
+       shifted(body::key("Headwear", look.headwear), [&] { return *heads::headwear(look.headwear); }, {0.0f, 0.13f, 0.0f}),
        {0.0f, 0.13f, 0.0f}, look.body);
   auto face = material(look.body ? look.body->name + "Face" : "Face", glm::vec4{1.0f});
   face->castsShadow = true;
-  mesh(headJoint, "Face", shifted(eng::Mesh(*heads::face(look.head)), {0.0f, 0.11f, 0.07f}), {0.0f, 0.11f, 0.07f},
-       face);
+  mesh(headJoint, "Face",
+       shifted(heads::key(look.head), [&] { return *heads::face(look.head); }, {0.0f, 0.11f, 0.07f}),
+       {0.0f, 0.11f, 0.07f}, face);
 
   arm(torsoJoint, true, look, thick, parts, bends);
   arm(torsoJoint, false, look, thick, parts, bends);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "scenes/arena_body.h"
 
@@ -38,6 +41,44 @@ TEST(ArenaBody, TwoLimbsShareTheirSkinAtTheJointTheyMeet) {
   EXPECT_NEAR(shareAt(upper, -length), 0.5f, 1e-4f);
   EXPECT_EQ(shareAt(upper, -length / 2), 0.0f);
   EXPECT_EQ(shareAt(lower, -0.15f), 0.0f);
+}
+
+// Two lists of what a mesh is made from tell apart whenever any part does,
+// down to a number's last bit or where one text ends and the next begins.
+TEST(ArenaBody, KeysOfDifferentMakingsDiffer) {
+  const std::vector<body::Ring> rings{{0.0f, 0.1f, 0.1f}, {0.2f, 0.1f, 0.1f}};
+  std::vector<body::Ring> nudged = rings;
+  nudged[1].forward = 1e-9f;
+  const std::vector<std::pair<std::string, std::string>> differ{
+      {body::key("ab", "c"), body::key("a", "bc")},
+      {body::key(1.0f), body::key(std::nextafter(1.0f, 2.0f))},
+      {body::key(0.0f), body::key(-0.0f)},
+      {body::key(1, 2.0f), body::key(2.0f, 1)},
+      {body::key(true), body::key(false)},
+      {body::key(glm::vec3{1.0f, 2.0f, 3.0f}), body::key(glm::vec3{1.0f, 2.0f, 4.0f})},
+      {body::key(rings), body::key(nudged)},
+      {body::key(rings), body::key(std::vector<body::Ring>{rings[0]})},
+  };
+  for (const auto& [a, b] : differ) EXPECT_NE(a, b);
+  EXPECT_EQ(body::key("Limb", 0.3f, rings, true), body::key("Limb", 0.3f, rings, true));
+}
+
+// A mesh is made once for its key; another key makes another.
+TEST(ArenaBody, AMeshIsMadeOnceForItsKey) {
+  int made = 0;
+  auto make = [&made] {
+    ++made;
+    eng::Mesh m;
+    m.positions.assign(3, glm::vec3{static_cast<float>(made)});
+    return m;
+  };
+  const auto first = body::madeOnce(body::key("TestMadeOnce", 1), make);
+  const auto again = body::madeOnce(body::key("TestMadeOnce", 1), make);
+  const auto other = body::madeOnce(body::key("TestMadeOnce", 2), make);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(first->positions[0], glm::vec3{1.0f});
 }
 
 }  // namespace
