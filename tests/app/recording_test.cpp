@@ -12,25 +12,13 @@
 
 #include "app/runner/game_session.h"
 #include "app/runner/recording.h"
-#include "app/runner/runner.h"
+#include "game_run.h"
 #include "temp_file.h"
 
 namespace {
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome run(std::vector<const char*> args) {
-  args.insert(args.begin(), "swipebrawl");
-  std::ostringstream out, err;
-  const int code = runSwipeBrawl(static_cast<int>(args.size()), args.data(), nullptr, out, err);
-  return {code, out.str(), err.str()};
-}
-
 // The final state, without the loop time a replay need not share.
-nlohmann::json finalState(const Outcome& o) {
+nlohmann::json finalState(const GameRun& o) {
   EXPECT_EQ(o.code, 0) << o.err;
   std::istringstream lines(o.out);
   std::string last;
@@ -46,9 +34,9 @@ std::pair<nlohmann::json, nlohmann::json> recordAndReplay(std::vector<const char
   const std::vector<const char*> common{"--headless", "--prefs", ":memory:", "--state"};
   args.insert(args.end(), common.begin(), common.end());
   args.insert(args.end(), {"--record", path.c_str()});
-  const nlohmann::json recorded = finalState(run(args));
-  const nlohmann::json replayed = finalState(run({"--headless", "--prefs", ":memory:", "--state", "--replay",
-                                                  path.c_str()}));
+  const nlohmann::json recorded = finalState(runGame(args));
+  const nlohmann::json replayed =
+      finalState(runGame({"--headless", "--prefs", ":memory:", "--state", "--replay", path.c_str()}));
   return {recorded, replayed};
 }
 
@@ -63,9 +51,9 @@ std::string signedText(const std::string& body) {
   return body.substr(0, body.size() - 1) + ",\"checksum\":\"" + Recording::checksumOf(body) + "\"}\n";
 }
 
-Outcome replayText(const std::string& text) {
+GameRun replayText(const std::string& text) {
   const TempFile file(text, "hostile.rec");
-  Outcome o = run({"--headless", "--replay", file.path().c_str()});
+  GameRun o = runGame({"--headless", "--replay", file.path().c_str()});
   const std::string prefix = "swipebrawl: " + file.path() + ": ";
   if (o.err.rfind(prefix, 0) == 0) o.err.erase(0, prefix.size());
   return o;
@@ -135,8 +123,8 @@ TEST(Recording, FramesOfChangingLengthReplayWithTheirOwnTimeSteps) {
 
 TEST(Recording, ABadRecordingIsRefusedInOneLineAndNothingIsPlayed) {
   const TempFile good("", "good.rec");
-  ASSERT_EQ(run({"--headless", "--prefs", ":memory:", "--seconds", "3", "--scene", "SS_Level1", "--autoplay",
-                 "--record", good.path().c_str()})
+  ASSERT_EQ(runGame({"--headless", "--prefs", ":memory:", "--seconds", "3", "--scene", "SS_Level1", "--autoplay",
+                     "--record", good.path().c_str()})
                 .code,
             0);
   const std::string text = readAll(good.path());
@@ -158,14 +146,14 @@ TEST(Recording, ABadRecordingIsRefusedInOneLineAndNothingIsPlayed) {
   };
   for (const auto& c : cases) {
     const TempFile bad(c.content, "bad.rec");
-    const Outcome o = run({"--headless", "--prefs", ":memory:", "--state", "--replay", bad.path().c_str()});
+    const GameRun o = runGame({"--headless", "--prefs", ":memory:", "--state", "--replay", bad.path().c_str()});
     EXPECT_EQ(o.code, 1) << c.message;
     EXPECT_EQ(o.err.rfind("swipebrawl: " + bad.path() + ": " + c.message, 0), 0u) << o.err;
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
     EXPECT_TRUE(o.out.empty()) << "nothing may be played: " << c.message;
   }
   const std::string missing = good.path() + ".missing";
-  EXPECT_EQ(run({"--headless", "--replay", missing.c_str()}).err,
+  EXPECT_EQ(runGame({"--headless", "--replay", missing.c_str()}).err,
             "swipebrawl: " + missing + ": cannot read the recording\n");
 }
 
@@ -189,7 +177,7 @@ TEST(Recording, EveryKindOfEventIsWrittenAgainByteForByte) {
 
 TEST(Recording, ASignedRecordingOutsideTheRunLimitsIsRefusedInOneLine) {
   const TempFile good("", "good.rec");
-  ASSERT_EQ(run({"--headless", "--prefs", ":memory:", "--frames", "30", "--record", good.path().c_str()}).code, 0);
+  ASSERT_EQ(runGame({"--headless", "--prefs", ":memory:", "--frames", "30", "--record", good.path().c_str()}).code, 0);
   nlohmann::ordered_json base = nlohmann::ordered_json::parse(readAll(good.path()));
   base.erase("checksum");
   ASSERT_EQ(replayText(signedText(base.dump())).code, 0) << "the test signs as the game does";
@@ -239,7 +227,7 @@ TEST(Recording, ASignedRecordingOutsideTheRunLimitsIsRefusedInOneLine) {
   for (const auto& c : cases) {
     nlohmann::ordered_json body = base;
     c.edit(body);
-    const Outcome o = replayText(signedText(body.dump()));
+    const GameRun o = replayText(signedText(body.dump()));
     EXPECT_EQ(o.code, 1) << c.what;
     EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << c.what << ": " << o.err;
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << c.what << ": " << o.err;
@@ -260,7 +248,7 @@ TEST(Recording, ADeeplyNestedOrOversizedFileIsRefusedBeforeItIsParsed) {
 
   const TempFile huge("", "huge.rec");
   std::filesystem::resize_file(huge.path(), (64u << 20) + 1);
-  const Outcome o = run({"--headless", "--replay", huge.path().c_str()});
+  const GameRun o = runGame({"--headless", "--replay", huge.path().c_str()});
   EXPECT_EQ(o.err, "swipebrawl: " + huge.path() + ": the recording is " + std::to_string((64u << 20) + 1) +
                        " bytes, more than a recording may hold (" + std::to_string(64u << 20) + ")\n");
 }

@@ -10,21 +10,10 @@
 #include "app/runner/runner.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game_run.h"
 #include "temp_file.h"
 
 namespace {
-
-struct Outcome {
-  int code;
-  std::string out, err;
-};
-
-Outcome run(std::vector<const char*> args, WindowRunner window = nullptr) {
-  args.insert(args.begin(), "swipebrawl");
-  std::ostringstream out, err;
-  const int code = runSwipeBrawl(static_cast<int>(args.size()), args.data(), window, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(Runner, ExitCodesAndMessagesFollowWhatWentWrong) {
   TempFile badScript("0 tap 1 2\n1 jump\n");
@@ -39,7 +28,7 @@ TEST(Runner, ExitCodesAndMessagesFollowWhatWentWrong) {
       {{"--frames", "1"}, 1, "swipebrawl: this build has no window; run it with --headless"},
   };
   for (const auto& c : cases) {
-    const Outcome o = run(c.args);
+    const GameRun o = runGame(c.args);
     EXPECT_EQ(o.code, c.code) << o.err;
     EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
     EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "one line: " << o.err;
@@ -61,16 +50,17 @@ TEST(Runner, AStateThatCannotBeWrittenFailsTheRun) {
 }
 
 TEST(Runner, HelpPrintsTheUsage) {
-  const Outcome o = run({"--help", "--bogus-after-help-is-still-checked"});
+  const GameRun o = runGame({"--help", "--bogus-after-help-is-still-checked"});
   EXPECT_EQ(o.code, 2);
-  const Outcome help = run({"--help"});
+  const GameRun help = runGame({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("Usage: swipebrawl"), std::string::npos);
   EXPECT_NE(help.out.find("--pref-int KEY=N"), std::string::npos);
 }
 
 TEST(Runner, TheWindowGetsTheOptionsWhenNotHeadless) {
-  const Outcome o = run({"--size", "640x480"}, [](const RunOptions& options) { return options.width == 640 ? 7 : 0; });
+  const GameRun o =
+      runGame({"--size", "640x480"}, [](const RunOptions& options) { return options.width == 640 ? 7 : 0; });
   EXPECT_EQ(o.code, 7);
 }
 
@@ -92,7 +82,7 @@ TEST(Runner, AHeadlessRunWithoutALimitStopsAfterTheDefaultTimeAndPrintsItsState)
 }
 
 TEST(Runner, TheGameRunsHeadlessForASecondAndPrintsValidJson) {
-  const Outcome o = run({"--headless", "--seconds", "1", "--state", "--prefs", ":memory:"});
+  const GameRun o = runGame({"--headless", "--seconds", "1", "--state", "--prefs", ":memory:"});
   ASSERT_EQ(o.code, 0) << o.err;
   const nlohmann::json state = nlohmann::json::parse(o.out);
   EXPECT_NEAR(state["loopTime"].get<double>(), 1.0, 1e-6);
@@ -106,8 +96,8 @@ TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameFight) {
   const std::vector<const char*> fight{"--headless", "--scene", "SS_Level1", "--autoplay", "--seconds", "20",
                                        "--prefs", ":memory:", "--pref-str", "tutoComplete=true", "--seed", "5",
                                        "--state"};
-  const Outcome first = run(fight);
-  const Outcome second = run(fight);
+  const GameRun first = runGame(fight);
+  const GameRun second = runGame(fight);
   ASSERT_EQ(first.code, 0) << first.err;
   const nlohmann::json state = nlohmann::json::parse(first.out);
   ASSERT_FALSE(state["fight"].is_null());
@@ -120,7 +110,7 @@ TEST(Runner, TwoRunsWithTheSameSeedGiveTheSameFight) {
 namespace {
 
 TEST(Runner, AFrameReportCountsEveryFrameAfterTheState) {
-  const Outcome o = run({"--headless", "--frames", "7", "--state", "--frame-report", "--prefs", ":memory:"});
+  const GameRun o = runGame({"--headless", "--frames", "7", "--state", "--frame-report", "--prefs", ":memory:"});
   ASSERT_EQ(o.code, 0) << o.err;
   std::istringstream lines(o.out);
   std::string state, report, more;
