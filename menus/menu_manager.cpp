@@ -265,7 +265,7 @@ void MenuManager::follow(float dt) {
   if (followSpeed < 2.0f) followSpeed += 0.2f * dt;
   eng::Transform& cam = transform();
   const eng::Transform& mark = target->transform();
-  const float yaw = eng::smoothDampAngle(cam.eulerAngles().y, mark.eulerAngles().y, yVelocity, smooth, dt);
+  const float yaw = eng::smoothDampAngle(cam.yaw(), mark.yaw(), yVelocity, smooth, dt);
   const glm::vec3 behind = eng::quatFromEuler({0.0f, yaw, 0.0f}) * glm::vec3(0.0f, 0.0f, -distance);
   cam.setPosition(eng::lerp(cam.position(), mark.position() + behind, dt * followSpeed));
   cam.lookAt(mark.position());

@@ -29,6 +29,12 @@ glm::quat axisTurn(float radians, int axis) {
   return eng::angleAxis(radians, glm::vec3(axis == 0, axis == 1, axis == 2));
 }
 
+// The turn about the up axis of a rotation, in radians, as Euler angles in
+// the order y, x, z take it: the other two need not be worked out for it.
+float yawOf(const glm::mat3& m) {
+  return std::abs(m[2][1]) < 0.99999f ? eng::atan2(m[2][0], m[2][2]) : eng::atan2(-m[0][2], m[0][0]);
+}
+
 glm::quat parentRotation(const Transform& t) {
   return t.parent() ? t.parent()->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
@@ -45,17 +51,13 @@ glm::vec3 eulerFromQuat(glm::quat q) {
   // glm is column-major: m[col][row]. For R = Ry * Rx * Rz, R(1,2) = -sin(x).
   float r12 = m[2][1];
   float x = eng::asin(glm::clamp(-r12, -1.0f, 1.0f));
-  float y = 0.0f;
-  float z = 0.0f;
-  if (std::abs(r12) < 0.99999f) {
-    y = eng::atan2(m[2][0], m[2][2]);
-    z = eng::atan2(m[0][1], m[1][1]);
-  } else {
-    y = eng::atan2(-m[0][2], m[0][0]);
-  }
+  float y = yawOf(m);
+  float z = std::abs(r12) < 0.99999f ? eng::atan2(m[0][1], m[1][1]) : 0.0f;
   glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
   return {repeat(deg.x, 360.0f), repeat(deg.y, 360.0f), repeat(deg.z, 360.0f)};
 }
+
+float yawFromQuat(glm::quat q) { return repeat(glm::degrees(yawOf(glm::mat3_cast(glm::normalize(q)))), 360.0f); }
 
 Transform* Transform::parent() const {
   GameObject* p = owner_->parent();
@@ -94,6 +96,8 @@ glm::quat Transform::rotation() const { return parentRotation(*this) * localRota
 void Transform::setRotation(glm::quat q) { setLocalRotation(glm::inverse(parentRotation(*this)) * q); }
 
 glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
+
+float Transform::yaw() const { return yawFromQuat(rotation()); }
 
 void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(quatFromEuler(degrees)); }
 

@@ -52,6 +52,8 @@ class Transform {
   glm::quat rotation() const;
   void setRotation(glm::quat q);
   glm::vec3 eulerAngles() const;
+  // eulerAngles().y, to the bit, without the other two angles.
+  float yaw() const;
   void setEulerAngles(glm::vec3 degrees);
   glm::vec3 lossyScale() const;
 
@@ -93,5 +95,6 @@ class Transform {
 glm::quat quatFromEuler(glm::vec3 degrees);
 // Euler angles in degrees in [0, 360) of a rotation, inverse of quatFromEuler.
 glm::vec3 eulerFromQuat(glm::quat q);
+float yawFromQuat(glm::quat q);  // eulerFromQuat(q).y
 
 }  // namespace eng

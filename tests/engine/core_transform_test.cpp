@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/engine.h"
@@ -31,6 +35,21 @@ INSTANTIATE_TEST_SUITE_P(Angles, TransformEuler,
                          ::testing::Values(EulerCase{{0, -90, 0}, {0, 270, 0}}, EulerCase{{0, 90, 0}, {0, 90, 0}},
                                            EulerCase{{0, 0, -125}, {0, 0, 235}}, EulerCase{{30, 45, 60}, {30, 45, 60}},
                                            EulerCase{{0, 450, 0}, {0, 90, 0}}));
+
+// The yaw alone is the Euler angles' y to the bit, straight up and down
+// (where x and z share one turn) as much as anywhere else.
+TEST(Transform, TheYawAloneIsTheEulerAnglesYToTheBit) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> degrees(-720.0f, 720.0f);
+  std::vector<glm::vec3> turns{{90, 30, 0}, {-90, 200, 10}, {89.999f, 45, 0}, {0, 0, 0}, {0, -0.0f, 0}, {180, 0, 180}};
+  for (int i = 0; i < 2000; ++i) turns.emplace_back(degrees(random), degrees(random), degrees(random));
+  for (const glm::vec3& t : turns) {
+    const glm::quat q = eng::quatFromEuler(t);
+    const float a = eng::yawFromQuat(q);
+    const float b = eng::eulerFromQuat(q).y;
+    ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t.x << "," << t.y << "," << t.z << ": " << a << " vs " << b;
+  }
+}
 
 TEST(Transform, YawNinetyFacesPlusXAndZThenXThenYOrder) {
   eng::Engine engine;
