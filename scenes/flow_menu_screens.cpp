@@ -47,20 +47,26 @@ void bonusMark(eng::GameObject& button) {
   button.addComponent<DailyBonusMark>().mark = badge.gameObject();
 }
 
-// Eight keys a row, then DEL and JOIN under the typed code.
-void codePad(eng::GameObject& canvas, MultiPlayerMenu& menu) {
-  eng::GameObject& pad = kit::group(canvas, "CodePad", kit::centred({560, 420}, {300, 0}));
-  menu.typedCode = kit::label(pad, "TypedCode", kit::pinned({0.5f, 1}, {520, 64}, {0, 0}), "", 48, kit::white);
+// DEL, the typed code and JOIN along the top, eight keys a row under them.
+// Grown to a thumb's size on a phone, the keys spread out and their rows
+// step down clear of the top line.
+eng::GameObject& codePad(eng::GameObject& canvas, MultiPlayerMenu& menu) {
+  eng::GameObject& pad = kit::group(canvas, "CodePad", kit::centred({560, 420}, {246, 0}));
+  kit::button(pad, "DeleteButton", kit::centred({110, 64}, {-221, 160}), "DEL", menu, "OnCodeDeleteClick", {},
+              kit::quiet);
+  menu.typedCode = kit::label(pad, "TypedCode", kit::centred({280, 64}, {-10, 160}), "", 48, kit::white);
   menu.typedCode->bold = true;
-  const std::string_view keys = MultiPlayerMenu::codeAlphabet;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const glm::vec2 at{-245.0f + 70.0f * static_cast<float>(i % 8), 110.0f - 62.0f * static_cast<float>(i / 8)};
-    kit::button(pad, "Key" + std::string(1, keys[i]), kit::centred({62, 54}, at), std::string(1, keys[i]), menu,
+  eng::Button& join = kit::button(pad, "JoinButton", kit::centred({136, 64}, {208, 160}), "JOIN", menu, "OnJoinRoomClick");
+  eng::GameObject& keys = kit::group(pad, "Keys", kit::centred({552, 240}, {0, -12}));
+  const std::string_view letters = MultiPlayerMenu::codeAlphabet;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const glm::vec2 at{-245.0f + 70.0f * static_cast<float>(i % 8), 93.0f - 62.0f * static_cast<float>(i / 8)};
+    kit::button(keys, "Key" + std::string(1, letters[i]), kit::centred({62, 54}, at), std::string(1, letters[i]), menu,
                 "OnCodeKeyClick", static_cast<int>(i), kit::quiet);
   }
-  kit::button(pad, "DeleteButton", kit::centred({160, 70}, {-120, -180}), "DEL", menu, "OnCodeDeleteClick", {},
-              kit::quiet);
-  kit::button(pad, "JoinButton", kit::centred({220, 70}, {110, -180}), "JOIN", menu, "OnJoinRoomClick");
+  kit::keepApart(keys, 4.0f);
+  kit::keepClear(keys, join.gameObject(), {0, -1}, 4.0f);
+  return keys;
 }
 
 }  // namespace
@@ -105,12 +111,16 @@ void buildMultiPlayer(eng::Scene& scene) {
   flowLook::title(canvas, "MULTIPLAYER", "Race another player through the same fight");
   flowLook::homeButton(canvas, actions);
   MultiPlayerMenu& menu = scene.createObject("MultiPlayerMenu").addComponent<MultiPlayerMenu>();
-  kit::button(canvas, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu, "OnQuickRaceClick");
-  kit::button(canvas, "FriendRaceButton", kit::centred({380, 100}, {-300, -40}), "FRIEND RACE", menu,
-              "OnCreateRoomClick", {}, kit::quiet);
+  eng::Button& quick =
+      kit::button(canvas, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu, "OnQuickRaceClick");
+  eng::Button& friends = kit::button(canvas, "FriendRaceButton", kit::centred({380, 100}, {-300, -40}), "FRIEND RACE",
+                                     menu, "OnCreateRoomClick", {}, kit::quiet);
   menu.roomCode = kit::label(canvas, "RoomCode", kit::centred({380, 70}, {-300, -140}), "", 56, kit::gold);
   menu.roomCode->bold = true;
   menu.status = kit::label(canvas, "Status", kit::centred({1100, 44}, {0, -300}), "", 28, kit::muted);
-  codePad(canvas, menu);
+  // The races step aside as one for keys spread to a thumb's size.
+  eng::GameObject& keys = codePad(canvas, menu);
+  for (eng::GameObject* o : {&quick.gameObject(), &friends.gameObject(), &menu.roomCode->gameObject()})
+    kit::keepClear(*o, keys, {-1, 0}, 20.0f, true);
   flowLook::backKey(scene, "NewMenu");
 }

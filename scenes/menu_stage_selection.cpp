@@ -91,7 +91,7 @@ void levelFacts(MenuStage& stage, ForMenuAnimations& page, eng::GameObject& root
   struct Column {
     float labelX, labelWidth, valueX, valueWidth;
   };
-  const Column columns[] = {{-115, 210, 15, 50}, {110, 100, 190, 60}};
+  const Column columns[] = {{-105, 230, 30, 40}, {110, 90, 188, 64}};
   for (std::size_t i = 0; i < m._levelInfoTexts.size(); ++i) {
     const Column& c = columns[i % 2];
     const float y = i < 2 ? 13.0f : -13.0f;

@@ -41,7 +41,8 @@ void KeepClear::keepClear() {
   const bool facing = wholeRow || (mine && theirs && low(*mine, across) < high(*theirs, across) &&
                                    low(*theirs, across) < high(*mine, across));
   if (mine && theirs && facing)
-    step = away[axis] < 0.0f ? high(*mine, axis) + gap - low(*theirs, axis) : high(*theirs, axis) + gap - low(*mine, axis);
+    step =
+        away[axis] < 0.0f ? high(*mine, axis) + gap - low(*theirs, axis) : high(*theirs, axis) + gap - low(*mine, axis);
   glm::vec3 to = place_;
   if (step > 0.0f) {
     const Transform* parent = transform().parent();

@@ -11,15 +11,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/time/clock.h"
+#include "engine/time/date.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/time/clock.h"
-#include "engine/time/date.h"
 #include "engine/ui/text.h"
 #include "fight/game_manager.h"
 #include "progress/player_prefs_strings.h"
 #include "progress/static_variables.h"
+#include "progress/unlock_setter.h"
+#include "progress/wallet.h"
 #include "tests/scenes/menu_stage_fixture.h"
 
 namespace {
@@ -138,6 +141,12 @@ std::vector<Shown> shownNow(eng::Engine& engine, glm::ivec2 screen) {
   return out;
 }
 
+std::string paths(const std::vector<Shown>& shown) {
+  std::string out;
+  for (const Shown& o : shown) out += "\n  " + o.path;
+  return out;
+}
+
 std::string cssText(glm::vec4 r, float pixelsPerCss) {
   std::ostringstream out;
   r /= pixelsPerCss;
@@ -153,8 +162,8 @@ std::string overlaps(const std::vector<Shown>& shown, float pixelsPerCss) {
       const float dx = std::min(a.x + a.z, b.x + b.z) - std::max(a.x, b.x);
       const float dy = std::min(a.y + a.w, b.y + b.w) - std::max(a.y, b.y);
       if (dx > 0.5f && dy > 0.5f)
-        out << "\n  " << shown[i].path << cssText(a, pixelsPerCss) << " x " << shown[j].path
-            << cssText(b, pixelsPerCss) << " by " << dx / pixelsPerCss << " x " << dy / pixelsPerCss << " CSS px";
+        out << "\n  " << shown[i].path << cssText(a, pixelsPerCss) << " x " << shown[j].path << cssText(b, pixelsPerCss)
+            << " by " << dx / pixelsPerCss << " x " << dy / pixelsPerCss << " CSS px";
     }
   return out.str();
 }
@@ -192,6 +201,13 @@ class PageLayouts : public MenuStageTest {
     run(1.5f);
   }
   GameManager& referee() { return *GameManager::_instance; }
+  // Each page opens on a first launch's progress, whatever the last one bought or claimed.
+  void freshStore() {
+    for (const eng::PrefEntry& entry : engine.prefs().entries()) engine.prefs().deleteKey(entry.key);
+    StaticVariables::reset();
+    UnlockSetter::applyFirstRunValues();
+    UnlockSetter::loadStoredValues();
+  }
 
  private:
   int visits_ = 0;
@@ -204,58 +220,154 @@ struct Page {
   const char* shows;
 };
 
+// Every page a player opens on the stage, in a fight and on the flow screens,
+// on the desktop window and on two phones in landscape: no two buttons or
+// texts shown on the page overlap on the screen.
 TEST_F(PageLayouts, NoTwoButtonsOrTextsOverlapOnAnyPage) {
   const Page pages[] = {
       {"stage: today's bonus", [this] { stage(); }, "Canvas/DailyBonus/_dailyBonus/Board/CloseBonus"},
-      {"stage: today's bonus claimed", [this] { stage(); press("Claim"); }, "Canvas/DailyBonus/_dailyBonus/Board/claimedText"},
-      {"stage: menu", [this] { stage(); press("CloseBonus"); }, "Canvas/menuPage/OnPlayClickButton"},
-      {"stage: settings", [this] { stage(); press("CloseBonus"); press("OnSettingsClickButton"); }, "Canvas/settingsPage/settignImage/Motto"},
+      {"stage: today's bonus claimed",
+       [this] {
+         stage();
+         press("Claim");
+       },
+       "Canvas/DailyBonus/_dailyBonus/Board/claimedText"},
+      {"stage: menu",
+       [this] {
+         stage();
+         press("CloseBonus");
+       },
+       "Canvas/menuPage/OnPlayClickButton"},
+      {"stage: settings",
+       [this] {
+         stage();
+         press("CloseBonus");
+         press("OnSettingsClickButton");
+       },
+       "Canvas/settingsPage/settignImage/Motto"},
       {"stage: credits",
        [this] {
          stage();
          press("CloseBonus");
          press("OnSettingsClickButton");
          press("CreditsButton", 0.9f);  // shown between the fades
-       }, "Canvas/settingsPage/CreditText"},
-      {"stage: store", [this] { stage(); press("CloseBonus"); press("StoreClcikButton"); }, "Canvas/storePage/UpgradesButton"},
+       },
+       "Canvas/settingsPage/CreditText"},
+      {"stage: store",
+       [this] {
+         stage();
+         press("CloseBonus");
+         press("StoreClcikButton");
+       },
+       "Canvas/storePage/UpgradesButton"},
       {"stage: upgrades",
        [this] {
          stage();
          press("CloseBonus");
          press("StoreClcikButton");
          press("UpgradesButton");
-       }, "Canvas/upgradePage/viewRect/ItemRow/Item2/upgradeElement2"},
-      {"stage: arenas", [this] { stage(); press("CloseBonus"); press("OnPlayClickButton"); }, "Canvas/themeSelctionPage/themeName"},
+       },
+       "Canvas/upgradePage/viewRect/ItemRow/Item2/upgradeElement2"},
+      {"stage: gear, short of coins",
+       [this] {
+         stage();
+         press("CloseBonus");
+         press("OnPlayClickButton");
+         press("Theme1");
+         press("UpgradeButton");
+         press("Btn_Buy", 0.3f);
+       },
+       "Canvas/CoinsShortNote/Text"},
+      {"stage: gear, bought",
+       [this] {
+         stage();
+         press("CloseBonus");
+         press("OnPlayClickButton");
+         press("Theme1");
+         wallet::earn(5000);
+         press("UpgradeButton");
+         press("Btn_Buy");
+       },
+       "Canvas/upgradePage/viewRect/equipBtn"},
+      {"stage: arenas",
+       [this] {
+         stage();
+         press("CloseBonus");
+         press("OnPlayClickButton");
+       },
+       "Canvas/themeSelctionPage/themeName"},
       {"stage: levels",
        [this] {
          stage();
          press("CloseBonus");
          press("OnPlayClickButton");
          press("Theme1");
-       }, "Canvas/levelSelPage/levelInfoPlay/playFromLevelSel"},
-      {"stage: leave the game", [this] { stage(); press("CloseBonus"); backKey(); }, "Canvas/exitPopUp/Board/ExitYesButton"},
+       },
+       "Canvas/levelSelPage/levelInfoPlay/playFromLevelSel"},
+      {"stage: leave the game",
+       [this] {
+         stage();
+         press("CloseBonus");
+         backKey();
+       },
+       "Canvas/exitPopUp/Board/ExitYesButton"},
       {"fight: HUD", [this] { fight(); }, "FightCanvas/PlayAreaUi/PauseButton"},
-      {"fight: paused", [this] { fight(); press("PauseButton"); }, "FightCanvas/PauseUi/Board/ResumeButton"},
-      {"fight: leave the fight", [this] { fight(); backKey(); }, "FightCanvas/ExitUi/Board/ExitYesButton"},
-      {"fight: won", [this] { fight(); referee().OnlevelComplete(); run(6.0f); }, "FightCanvas/LevelComplete/CompleteNextFightButton"},
-      {"fight: lost", [this] { fight(); referee().OnLevelFail(); run(6.0f); }, "FightCanvas/LevelFail/FailRetryButton"},
-      {"fight: stuck here", [this] { fight(); referee().ShowSkipLevelPopUp(); run(1.5f); }, "FightCanvas/SkipLevelPopUp/Board/SkipYesButton"},
+      {"fight: paused",
+       [this] {
+         fight();
+         press("PauseButton");
+       },
+       "FightCanvas/PauseUi/Board/ResumeButton"},
+      {"fight: leave the fight",
+       [this] {
+         fight();
+         backKey();
+       },
+       "FightCanvas/ExitUi/Board/ExitYesButton"},
+      {"fight: won",
+       [this] {
+         fight();
+         referee().OnlevelComplete();
+         run(6.0f);
+       },
+       "FightCanvas/LevelComplete/CompleteNextFightButton"},
+      {"fight: lost",
+       [this] {
+         fight();
+         referee().OnLevelFail();
+         run(6.0f);
+       },
+       "FightCanvas/LevelFail/FailRetryButton"},
+      {"fight: stuck here",
+       [this] {
+         fight();
+         referee().ShowSkipLevelPopUp();
+         run(1.5f);
+       },
+       "FightCanvas/SkipLevelPopUp/Board/SkipYesButton"},
       {"flow: menu", [this] { flow("NewMenu"); }, "Canvas/PlayButton"},
-      {"flow: leave the game", [this] { flow("NewMenu"); backKey(); }, "Canvas/exitPopUp/Board/ExitNoButton"},
+      {"flow: leave the game",
+       [this] {
+         flow("NewMenu");
+         backKey();
+       },
+       "Canvas/exitPopUp/Board/ExitNoButton"},
       {"flow: arenas", [this] { flow("ThemeSelection"); }, "Canvas/PrevButton"},
       {"flow: levels", [this] { flow("LevelSelection"); }, "Canvas/BackButton"},
       {"flow: store", [this] { flow("Store"); }, "Canvas/CoinBalance/CoinsText"},
+      {"flow: multiplayer", [this] { flow("MultiPlayer"); }, "Canvas/CodePad/JoinButton"},
   };
   for (const Screen& s : screens) {
     for (const Page& page : pages) {
       SCOPED_TRACE(std::string(page.name) + " at " + s.name);
       engine.input().setScreenSize(s.width, s.height);
       engine.input().setPixelsPerCssPixel(s.pixelsPerCss);
+      freshStore();
       page.open();
       if (HasFatalFailure()) return;
       const std::vector<Shown> shown = shownNow(engine, {s.width, s.height});
       EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& o) { return o.path == page.shows; }))
-          << page.shows << " is not shown";
+          << page.shows << " is not shown; shown:" << paths(shown);
       EXPECT_EQ(overlaps(shown, s.pixelsPerCss), "");
     }
   }
