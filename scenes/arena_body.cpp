@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,24 +28,28 @@ void smoothNormals(eng::Mesh& m) {
     const glm::vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
     for (std::uint32_t v : {a, b, c}) sum[v] += n;
   }
-  // Vertices sorted by place, each place's sums added in vertex order.
-  std::vector<std::pair<std::tuple<int, int, int>, std::uint32_t>> byPlace;
+  // Vertices sorted by place (its coordinates in tenths of a millimetre, two
+  // in the first word and the third above the vertex in the second), then by
+  // vertex, so each place's sums are added in vertex order.
+  auto tenths = [](float c) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<int>(std::lround(c * 1e4f))));
+  };
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> byPlace;
   byPlace.reserve(m.positions.size());
   for (std::uint32_t i = 0; i < m.positions.size(); ++i) {
     const glm::vec3 p = m.positions[i];
-    byPlace.emplace_back(std::make_tuple(static_cast<int>(std::lround(p.x * 1e4f)),
-                                         static_cast<int>(std::lround(p.y * 1e4f)),
-                                         static_cast<int>(std::lround(p.z * 1e4f))),
-                         i);
+    byPlace.emplace_back(tenths(p.x) << 32 | tenths(p.y), tenths(p.z) << 32 | i);
   }
   std::sort(byPlace.begin(), byPlace.end());
+  auto samePlace = [](const auto& a, const auto& b) { return a.first == b.first && a.second >> 32 == b.second >> 32; };
   m.normals.resize(m.positions.size());
   for (std::size_t first = 0; first < byPlace.size();) {
     std::size_t end = first;
     glm::vec3 n(0.0f);
-    while (end < byPlace.size() && byPlace[end].first == byPlace[first].first) n += sum[byPlace[end++].second];
+    while (end < byPlace.size() && samePlace(byPlace[end], byPlace[first]))
+      n += sum[static_cast<std::uint32_t>(byPlace[end++].second)];
     const glm::vec3 normal = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0.0f, 1.0f, 0.0f);
-    for (; first < end; ++first) m.normals[byPlace[first].second] = normal;
+    for (; first < end; ++first) m.normals[static_cast<std::uint32_t>(byPlace[first].second)] = normal;
   }
 }
 
