@@ -46,17 +46,19 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 
 AnimationClip& AnimationClip::addCurve(std::string path, AnimatedProperty property,
                                        const std::vector<Keyframe>& keys) {
-  const std::string where =
-      "animation clip \"" + name_ + "\", curve \"" + path + "\" " + propertyName(property) + ": ";
-  if (keys.empty()) throw std::invalid_argument(where + "no keyframes");
   Curve curve;
   curve.path = std::move(path);
   curve.property = property;
+  // Worded only when a curve is refused: a fighter's clips hold hundreds.
+  auto where = [&] {
+    return "animation clip \"" + name_ + "\", curve \"" + curve.path + "\" " + propertyName(property) + ": ";
+  };
+  if (keys.empty()) throw std::invalid_argument(where() + "no keyframes");
   for (const Keyframe& k : keys) {
     if (!(k.time >= 0.0f && k.time <= length_))
-      throw std::invalid_argument(where + "keyframe time " + std::to_string(k.time) + " lies outside the clip");
+      throw std::invalid_argument(where() + "keyframe time " + std::to_string(k.time) + " lies outside the clip");
     if (!curve.times.empty() && k.time <= curve.times.back())
-      throw std::invalid_argument(where + "keyframe times must rise (" + std::to_string(k.time) + " after " +
+      throw std::invalid_argument(where() + "keyframe times must rise (" + std::to_string(k.time) + " after " +
                                   std::to_string(curve.times.back()) + ")");
     curve.times.push_back(k.time);
     curve.values.push_back(k.value);
