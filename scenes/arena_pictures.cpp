@@ -16,8 +16,7 @@ constexpr int kWidth = 512;
 constexpr int kHeight = 320;
 
 std::unique_ptr<eng::Scene> arenaView(int theme) {
-  if (!arenaContentLoaded()) loadArenaContent(contentDirectory() / "arenas.json");
-  const ArenaSpec& arena = arenaContent().arenas.at(static_cast<std::size_t>(theme - 1));
+  const ArenaSpec& arena = loadedArenaContent().arenas.at(static_cast<std::size_t>(theme - 1));
   auto scene = std::make_unique<eng::Scene>("Picture" + arena.scene);
   buildArenaStageInSteps(*scene, arena).finish();
   // From about where a fight is watched, looking a little higher, to take in the place.

@@ -146,11 +146,6 @@ void giveEffects(GameManager& referee) {
   referee.scorePopUpeffect = effects.scorePopUp;
 }
 
-const ArenaContent& loadedContent() {
-  if (!arenaContentLoaded()) loadArenaContent(contentDirectory() / "arenas.json");
-  return arenaContent();
-}
-
 }  // namespace
 
 // Every part of an arena yields after each piece it builds, so a load through
@@ -193,5 +188,5 @@ void registerArenaScenes(eng::SceneManager& scenes) {
   // Built a piece per frame, so the loading bar moves while an arena loads.
   for (int i = 0; i < 4; ++i)
     scenes.registerScene("SS_Level" + std::to_string(i + 1),
-                         eng::SceneBuilder([i](eng::Scene& s) { return buildArenaInSteps(s, loadedContent(), i); }));
+                         eng::SceneBuilder([i](eng::Scene& s) { return buildArenaInSteps(s, loadedArenaContent(), i); }));
 }

@@ -18,3 +18,8 @@ void loadGameContent(const std::filesystem::path& directory) {
   loadUpgradeCatalog(directory / "upgrades.json");
   loadDailyBonusCoins(directory / "daily_bonus.json");
 }
+
+const ArenaContent& loadedArenaContent() {
+  if (!arenaContentLoaded()) loadArenaContent(contentDirectory() / "arenas.json");
+  return arenaContent();
+}
