@@ -52,6 +52,13 @@ GLuint upload(int width, int height, const std::uint8_t* rgba) {
   return id;
 }
 
+// A picture is uploaded only when its pixels fill it exactly: GL reads
+// width x height of them, so a short list would be read past its end.
+bool fills(const eng::Texture& texture, const std::vector<std::uint8_t>& rgba) {
+  const auto expected = static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+  return texture.width > 0 && texture.height > 0 && rgba.size() == expected;
+}
+
 }  // namespace
 
 GpuTextureCache::GpuTextureCache() {
@@ -75,9 +82,8 @@ GLuint GpuTextureCache::get(const std::shared_ptr<const eng::Texture>& texture) 
     if (std::find(views_.begin(), views_.end(), texture) == views_.end()) views_.push_back(texture);
     return clear_;
   }
-  const auto expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
   const std::vector<std::uint8_t>& pixels = texture->pixels();
-  if (texture->width <= 0 || texture->height <= 0 || pixels.size() != expected) return white_;
+  if (!fills(*texture, pixels)) return white_;
   const GLuint id = upload(texture->width, texture->height, pixels.data());
   entries_.emplace(texture.get(), Entry{texture, id});
   return id;
@@ -86,8 +92,7 @@ GLuint GpuTextureCache::get(const std::shared_ptr<const eng::Texture>& texture) 
 std::vector<std::shared_ptr<const eng::Texture>> GpuTextureCache::takeViews() { return std::exchange(views_, {}); }
 
 void GpuTextureCache::keep(const std::shared_ptr<const eng::Texture>& texture, const std::vector<std::uint8_t>& rgba) {
-  const auto expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4;
-  if (texture->width <= 0 || texture->height <= 0 || rgba.size() != expected || entries_.contains(texture.get())) return;
+  if (!fills(*texture, rgba) || entries_.contains(texture.get())) return;
   entries_.emplace(texture.get(), Entry{texture, upload(texture->width, texture->height, rgba.data())});
 }
 
