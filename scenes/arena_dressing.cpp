@@ -281,6 +281,17 @@ void roofSpot(eng::GameObject& stage, Materials& m, int n, float x) {
   }
 }
 
+// A piece of one shape in one paint. A place repeats its few paints, so
+// each shape is painted once in each and shared by every prop.
+std::shared_ptr<const eng::Mesh> colouredPiece(eng::Primitive shape, glm::vec4 color) {
+  return body::madeOnce(body::key("Painted", shape, color), [&] {
+    // Props are seen from afar: their balls are coarse, which leaves the frame its time.
+    eng::Mesh m = shape == eng::Primitive::sphere ? *body::sphere("Ball", 5, 0.5f, 8) : *eng::primitiveMesh(shape);
+    m.colors.assign(m.positions.size(), color);
+    return m;
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<const eng::Mesh> assemble(const std::string& name, const std::vector<Piece>& pieces) {
@@ -291,10 +302,7 @@ std::shared_ptr<const eng::Mesh> assemble(const std::string& name, const std::ve
     glm::mat4 m = glm::translate(glm::mat4{1.0f}, p.at);
     m = glm::rotate(m, glm::radians(p.yaw), {0.0f, 1.0f, 0.0f});
     m = glm::scale(m, {p.size.x, p.size.y / height, p.size.z});
-    // Props are seen from afar: their balls are coarse, which leaves the frame its time.
-    auto coloured = std::make_shared<eng::Mesh>(p.shape == eng::Primitive::sphere ? *body::sphere("Ball", 5, 0.5f, 8) : *eng::primitiveMesh(p.shape));
-    coloured->colors.assign(coloured->positions.size(), p.color);
-    parts.emplace_back(coloured, m);
+    parts.emplace_back(colouredPiece(p.shape, p.color), m);
   }
   return eng::combineMeshes(name, parts);
 }
