@@ -56,7 +56,8 @@ eng::GameObject& codePad(eng::GameObject& canvas, MultiPlayerMenu& menu) {
               kit::quiet);
   menu.typedCode = kit::label(pad, "TypedCode", kit::centred({280, 64}, {-10, 160}), "", 48, kit::white);
   menu.typedCode->bold = true;
-  eng::Button& join = kit::button(pad, "JoinButton", kit::centred({136, 64}, {208, 160}), "JOIN", menu, "OnJoinRoomClick");
+  eng::Button& join =
+      kit::button(pad, "JoinButton", kit::centred({136, 64}, {208, 160}), "JOIN", menu, "OnJoinRoomClick");
   eng::GameObject& keys = kit::group(pad, "Keys", kit::centred({552, 240}, {0, -12}));
   const std::string_view letters = MultiPlayerMenu::codeAlphabet;
   for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -111,8 +112,8 @@ void buildMultiPlayer(eng::Scene& scene) {
   flowLook::title(canvas, "MULTIPLAYER", "Race another player through the same fight");
   flowLook::homeButton(canvas, actions);
   MultiPlayerMenu& menu = scene.createObject("MultiPlayerMenu").addComponent<MultiPlayerMenu>();
-  eng::Button& quick =
-      kit::button(canvas, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu, "OnQuickRaceClick");
+  eng::Button& quick = kit::button(canvas, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu,
+                                   "OnQuickRaceClick");
   eng::Button& friends = kit::button(canvas, "FriendRaceButton", kit::centred({380, 100}, {-300, -40}), "FRIEND RACE",
                                      menu, "OnCreateRoomClick", {}, kit::quiet);
   menu.roomCode = kit::label(canvas, "RoomCode", kit::centred({380, 70}, {-300, -140}), "", 56, kit::gold);

@@ -41,7 +41,8 @@ void buildItemPictures(MenuStage& stage, eng::GameObject& view) {
   eng::GameObject& row = kit::group(view, "ItemRow", kit::pinned({0.5f, 1}, {500, 100}, {0, -6}));
   for (int j = 0; j < itemsPerCategory; ++j) {
     const std::string n = std::to_string(j);
-    eng::GameObject& item = kit::group(row, "Item" + n, kit::centred({100, 100}, {-200.0f + 100.0f * static_cast<float>(j), 0}));
+    eng::GameObject& item =
+        kit::group(row, "Item" + n, kit::centred({100, 100}, {-200.0f + 100.0f * static_cast<float>(j), 0}));
     eng::Image& mark = kit::picture(item, "ItemMark" + n, kit::whole(), kit::gold, art::roundedPanel());
     m.itemMarks.emplace_back(&mark.gameObject());
     kit::picture(item, "ItemSlot" + n, kit::pinned({0.5f, 1}, {92, 92}, {0, -4}), slot, art::roundedPanel());
