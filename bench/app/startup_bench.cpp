@@ -47,7 +47,9 @@ void BM_StartupHeadlessArenaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupHeadlessArenaFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The game's own start-up work alone, in this process.
+// The game's own start-up work alone, in this process. The fighters' and
+// props' meshes are made once a process, so after the first session this
+// leaves their making out; the launch above counts it.
 void BM_StartupSessionFirstFrame(benchmark::State& state) {
   RunOptions options;
   options.headless = true;
