@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/ui/width_fit.h"
 #include "menus/button_actions.h"
 #include "menus/flash_note.h"
 #include "menus/flow_back_key.h"
@@ -50,8 +51,8 @@ void bonusMark(eng::GameObject& button) {
 // DEL, the typed code and JOIN along the top, eight keys a row under them.
 // Grown to a thumb's size on a phone, the keys spread out and their rows
 // step down clear of the top line.
-eng::GameObject& codePad(eng::GameObject& canvas, MultiPlayerMenu& menu) {
-  eng::GameObject& pad = kit::group(canvas, "CodePad", kit::centred({560, 420}, {246, 0}));
+eng::GameObject& codePad(eng::GameObject& parent, MultiPlayerMenu& menu) {
+  eng::GameObject& pad = kit::group(parent, "CodePad", kit::centred({560, 420}, {246, 0}));
   kit::button(pad, "DeleteButton", kit::centred({110, 64}, {-221, 160}), "DEL", menu, "OnCodeDeleteClick", {},
               kit::quiet);
   menu.typedCode = kit::label(pad, "TypedCode", kit::centred({280, 64}, {-10, 160}), "", 48, kit::white);
@@ -112,15 +113,18 @@ void buildMultiPlayer(eng::Scene& scene) {
   flowLook::title(canvas, "MULTIPLAYER", "Race another player through the same fight");
   flowLook::homeButton(canvas, actions);
   MultiPlayerMenu& menu = scene.createObject("MultiPlayerMenu").addComponent<MultiPlayerMenu>();
-  eng::Button& quick = kit::button(canvas, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu,
+  // The races and the pad shrink together on a screen narrower than 16:9.
+  eng::GameObject& races = kit::group(canvas, "Races", kit::whole());
+  races.addComponent<eng::WidthFit>().minWidth = 1100.0f;
+  eng::Button& quick = kit::button(races, "QuickRaceButton", kit::centred({380, 100}, {-300, 90}), "QUICK RACE", menu,
                                    "OnQuickRaceClick");
-  eng::Button& friends = kit::button(canvas, "FriendRaceButton", kit::centred({380, 100}, {-300, -40}), "FRIEND RACE",
+  eng::Button& friends = kit::button(races, "FriendRaceButton", kit::centred({380, 100}, {-300, -40}), "FRIEND RACE",
                                      menu, "OnCreateRoomClick", {}, kit::quiet);
-  menu.roomCode = kit::label(canvas, "RoomCode", kit::centred({380, 70}, {-300, -140}), "", 56, kit::gold);
+  menu.roomCode = kit::label(races, "RoomCode", kit::centred({380, 70}, {-300, -140}), "", 56, kit::gold);
   menu.roomCode->bold = true;
-  menu.status = kit::label(canvas, "Status", kit::centred({1100, 44}, {0, -300}), "", 28, kit::muted);
+  menu.status = kit::label(races, "Status", kit::centred({1100, 44}, {0, -300}), "", 28, kit::muted);
   // The races step aside as one for keys spread to a thumb's size.
-  eng::GameObject& keys = codePad(canvas, menu);
+  eng::GameObject& keys = codePad(races, menu);
   for (eng::GameObject* o : {&quick.gameObject(), &friends.gameObject(), &menu.roomCode->gameObject()})
     kit::keepClear(*o, keys, {-1, 0}, 20.0f, true);
   flowLook::backKey(scene, "NewMenu");

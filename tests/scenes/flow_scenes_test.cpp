@@ -241,12 +241,14 @@ TEST_F(FlowScenes, TheArrowsAreDimmedAtEitherEndOfTheStrip) {
 }
 
 // From 4:3 to 21:9 the selection screens keep their title, corner buttons
-// and arrows on the screen and clear of each other.
+// and arrows, and the race screen its races and code pad, on the screen and
+// clear of each other.
 TEST_F(FlowScenes, TheSelectionScreensFitEveryScreenWithoutOverlaps) {
   const glm::ivec2 sizes[] = {{1024, 768}, {800, 600}, {1280, 720}, {2340, 1080}, {2560, 1080}};
   const std::pair<const char*, std::vector<std::string>> screens[] = {
       {"ThemeSelection", {"Title", "HomeButton", "PrevButton", "NextButton"}},
       {"LevelSelection", {"Title", "HomeButton", "BackButton", "PrevButton", "NextButton"}},
+      {"MultiPlayer", {"Title", "HomeButton", "Races/QuickRaceButton", "Races/FriendRaceButton", "Races/CodePad"}},
   };
   for (const auto& [scene, names] : screens) {
     for (const glm::ivec2 screen : sizes) {

@@ -355,7 +355,7 @@ TEST_F(PageLayouts, NoTwoButtonsOrTextsOverlapOnAnyPage) {
       {"flow: arenas", [this] { flow("ThemeSelection"); }, "Canvas/PrevButton"},
       {"flow: levels", [this] { flow("LevelSelection"); }, "Canvas/BackButton"},
       {"flow: store", [this] { flow("Store"); }, "Canvas/CoinBalance/CoinsText"},
-      {"flow: multiplayer", [this] { flow("MultiPlayer"); }, "Canvas/CodePad/JoinButton"},
+      {"flow: multiplayer", [this] { flow("MultiPlayer"); }, "Canvas/Races/CodePad/JoinButton"},
   };
   for (const Screen& s : screens) {
     for (const Page& page : pages) {
