@@ -95,14 +95,22 @@ std::string libraryText(const json::exception& e) {
 }  // namespace
 
 ContentRecord::ContentRecord(const json& value, std::string fileName)
-    : ContentRecord(value, std::move(fileName), "", "") {}
+    : ContentRecord(value, std::make_shared<const std::string>(std::move(fileName)), nullptr, nullptr) {}
 
-ContentRecord::ContentRecord(const json& value, std::string file, std::string parent, std::string place)
+ContentRecord::ContentRecord(const json& value, std::shared_ptr<const std::string> file, PlaceRef parent,
+                             PlaceRef place)
     : value_(&value), file_(std::move(file)), parent_(std::move(parent)), place_(std::move(place)) {}
 
-std::string ContentRecord::join(const std::string& place, const std::string& part) {
-  if (part.empty()) return place;
-  return place.empty() ? part : place + ", " + part;
+ContentRecord::PlaceRef ContentRecord::narrower(const PlaceRef& place, std::string part, bool field) {
+  return std::make_shared<const Place>(Place{place, std::move(part), field});
+}
+
+std::string ContentRecord::words(const PlaceRef& place) {
+  if (!place) return "";
+  const std::string wider = words(place->wider);
+  const std::string part = place->field ? "field \"" + quotedName(place->part) + "\"" : place->part;
+  if (part.empty()) return wider;
+  return wider.empty() ? part : wider + ", " + part;
 }
 
 json ContentRecord::readFile(const std::filesystem::path& file) {
@@ -128,24 +136,30 @@ json ContentRecord::readFile(const std::filesystem::path& file) {
   }
 }
 
-ContentRecord ContentRecord::at(const std::string& part) const { return {*value_, file_, parent_, join(place_, part)}; }
+ContentRecord ContentRecord::at(const std::string& part) const {
+  return {*value_, file_, parent_, narrower(place_, part)};
+}
 
 ContentRecord ContentRecord::field(std::string_view name) const {
-  return field(name, "field \"" + quotedName(name) + "\"");
+  return {member(name), file_, place_, narrower(place_, std::string(name), true)};
 }
 
 ContentRecord ContentRecord::field(std::string_view name, const std::string& part) const {
+  return {member(name), file_, place_, narrower(place_, part)};
+}
+
+const json& ContentRecord::member(std::string_view name) const {
   auto it = value_->find(name);
   if (it == value_->end()) at("field \"" + quotedName(name) + "\"").fail("is missing");
-  return {*it, file_, place_, join(place_, part)};
+  return *it;
 }
 
 ContentRecord ContentRecord::item(std::size_t i, const std::string& part) const {
-  return {value_->at(i), file_, place_, join(place_, part)};
+  return {value_->at(i), file_, place_, narrower(place_, part)};
 }
 
 ContentRecord ContentRecord::record(std::size_t i, const std::string& part) const {
-  return {value_->at(i), file_, place_, join(parent_, part)};
+  return {value_->at(i), file_, place_, narrower(parent_, part)};
 }
 
 void ContentRecord::onlyFields(std::initializer_list<std::string_view> allowed) const {
@@ -206,7 +220,8 @@ std::string ContentRecord::name(std::size_t mostCharacters) const {
 }
 
 void ContentRecord::fail(const std::string& what) const {
-  throw std::runtime_error(file_ + ": " + (place_.empty() ? "" : place_ + ": ") + what);
+  const std::string place = words(place_);
+  throw std::runtime_error(*file_ + ": " + (place.empty() ? "" : place + ": ") + what);
 }
 
 std::string quotedName(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,13 +60,24 @@ class ContentRecord {
   [[noreturn]] void fail(const std::string& what) const;
 
  private:
-  ContentRecord(const nlohmann::json& value, std::string file, std::string parent, std::string place);
-  static std::string join(const std::string& place, const std::string& part);
+  // A place is worded only when a value is refused: a file holds thousands
+  // of values, and reading one must not cost a sentence. Each step names one
+  // part after the place it narrows; a field's part is its bare key.
+  struct Place {
+    std::shared_ptr<const Place> wider;
+    std::string part;
+    bool field = false;
+  };
+  using PlaceRef = std::shared_ptr<const Place>;
+  ContentRecord(const nlohmann::json& value, std::shared_ptr<const std::string> file, PlaceRef parent, PlaceRef place);
+  static PlaceRef narrower(const PlaceRef& place, std::string part, bool field = false);
+  static std::string words(const PlaceRef& place);
+  const nlohmann::json& member(std::string_view name) const;
 
   const nlohmann::json* value_;
-  std::string file_;
-  std::string parent_;  // the place of the object or list holding this value
-  std::string place_;
+  std::shared_ptr<const std::string> file_;
+  PlaceRef parent_;  // the place of the object or list holding this value
+  PlaceRef place_;
 };
 
 // A name taken from a content file, safe to print: control bytes escaped,
