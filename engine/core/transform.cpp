@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
@@ -72,7 +73,7 @@ Transform& Transform::root() {
 
 void Transform::setLocalRotation(glm::quat q) {
   localRotation_ = glm::normalize(q);
-  moved_ = true;
+  moved();
 }
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
@@ -80,8 +81,9 @@ glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotati
 void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
 void Transform::setLocalScale(glm::vec3 s) {
+  if (std::memcmp(&s, &localScale_, sizeof s) == 0) return;
   localScale_ = s;
-  moved_ = true;
+  moved();
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
@@ -107,6 +109,8 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 const glm::mat4& Transform::localToWorld() const {
+  if (checkedAt_ == changes_) return world_;
+  checkedAt_ = changes_;
   const Transform* par = parent();
   const glm::mat4* above = par ? &par->localToWorld() : nullptr;
   const std::uint64_t on = par ? par->built_ : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -28,9 +29,12 @@ class Transform {
   Transform& root();
 
   glm::vec3 localPosition() const { return localPosition_; }
+  // The same place to the bit (signed zeros told apart) moves nothing, and
+  // leaves the world matrices below as they are.
   void setLocalPosition(glm::vec3 p) {
+    if (std::memcmp(&p, &localPosition_, sizeof p) == 0) return;
     localPosition_ = p;
-    moved_ = true;
+    moved();
   }
   glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(glm::quat q);
@@ -40,7 +44,7 @@ class Transform {
   void setUnitLocalRotation(glm::quat q) {
     if (q == localRotation_) return;
     localRotation_ = q;
-    moved_ = true;
+    moved();
   }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
@@ -75,13 +79,23 @@ class Transform {
   void rotate(glm::quat delta, Space space = Space::self);
 
   // Called by the hierarchy when the parent changes.
-  void markDirty() { moved_ = true; }
+  void markDirty() { moved(); }
 
  private:
   GameObject* owner_;
   // What a tween writes each frame, side by side in one cache line.
   glm::vec3 localPosition_{0.0f};
+  // Any transform's local values or parent changed: counted for all, so
+  // that a world matrix checked since no change at all needs no new look up
+  // its parents.
+  inline static std::uint64_t changes_ = 1;
+  void moved() {
+    moved_ = true;
+    ++changes_;
+  }
+
   mutable bool moved_ = true;  // the local values changed since the world matrix was built
+  mutable std::uint64_t checkedAt_ = 0;  // changes_ when the world matrix was last known current
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   // Each build of a world matrix takes a new stamp, so a child sees that
