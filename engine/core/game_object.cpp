@@ -107,6 +107,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  ++attachments_;
   Component& c = *component;
   components_.push_back(std::move(component));
   if (scene_ && scene_->live() && activeInHierarchy_ && Engine::exists()) Engine::current().componentBecameActive(c);

@@ -98,6 +98,10 @@ class GameObject : public Object {
     return nullptr;
   }
 
+  // Counts the components ever added to any object: with SceneEpoch, a
+  // pointer found to another object's component stands while neither moved.
+  static std::uint64_t attachments() { return attachments_; }
+
   // Asks the memory for this object's fields (flags, parent, transform)
   // ahead of a loop over many objects that lie scattered over the heap.
   void prefetch() const {
@@ -131,6 +135,8 @@ class GameObject : public Object {
   void copyStructure(GameObject& copy, class CloneContext& ctx) const;
   void copyComponents(GameObject& copy, class CloneContext& ctx) const;
   void setSceneRecursive(Scene* scene);
+
+  static inline std::uint64_t attachments_ = 0;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -203,7 +203,10 @@ glm::vec2 screenPointOf(const GameObject& object) {
 std::optional<glm::vec4> worldRectOf(const GameObject& object) {
   const RectTransform* rt = object.getComponent<RectTransform>();
   if (!rt) return std::nullopt;
-  const glm::vec4 r = rt->rect();
+  return worldBoxOf(object, rt->rect());
+}
+
+glm::vec4 worldBoxOf(const GameObject& object, glm::vec4 r) {
   const glm::mat4& m = object.transform().localToWorld();
   glm::vec2 low(std::numeric_limits<float>::max());
   glm::vec2 high(std::numeric_limits<float>::lowest());

@@ -85,6 +85,8 @@ std::optional<glm::vec4> screenRectOf(const GameObject& object);
 // The same box in world units (the canvas's units, before its scale to
 // pixels); empty for an object without a rectangle, on a canvas or not.
 std::optional<glm::vec4> worldRectOf(const GameObject& object);
+// That box for the object's rectangle `rect`, as its RectTransform's rect() gives it.
+glm::vec4 worldBoxOf(const GameObject& object, glm::vec4 rect);
 // True when a UI object's rectangle, as drawn, has an area and its middle,
 // where a thumb lands, lies on the screen: a card peeking in from the edge
 // can be tapped, a button still sliding in from far off cannot. True for an

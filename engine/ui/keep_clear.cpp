@@ -3,16 +3,31 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace eng {
 
-std::optional<glm::vec4> shownBoxOf(const GameObject& object) {
-  if (!object.activeInHierarchy()) return std::nullopt;
-  std::optional<glm::vec4> box = worldRectOf(object);
-  if (box && (box->z <= 0.0f || box->w <= 0.0f)) box.reset();
+namespace {
+
+// The box of an active object and all shown under it, its own rectangle
+// `own` (as rect() gives it) known: each child's is worked out from it, not
+// again from the canvas down.
+std::optional<glm::vec4> shownBoxFrom(const GameObject& object, const RectTransform* rt, glm::vec4 own) {
+  std::optional<glm::vec4> box;
+  if (rt) {
+    const glm::vec4 drawn = worldBoxOf(object, own);
+    if (drawn.z > 0.0f && drawn.w > 0.0f) box = drawn;
+  }
+  const glm::vec4 forChildren = rt ? own : glm::vec4(0.0f);
   for (const auto& child : object.children()) {
-    const std::optional<glm::vec4> r = shownBoxOf(*child);
+    if (!child->activeInHierarchy()) continue;
+    const RectTransform* c = child->getComponent<RectTransform>();
+    // A canvas of its own is laid out by its own rule.
+    const glm::vec4 childRect =
+        !c ? glm::vec4(0.0f) : child->getComponent<Canvas>() ? c->rect() : c->rectIn(forChildren);
+    const std::optional<glm::vec4> r = shownBoxFrom(*child, c, childRect);
     if (!r) continue;
     if (!box) {
       box = r;
@@ -23,6 +38,14 @@ std::optional<glm::vec4> shownBoxOf(const GameObject& object) {
     box = glm::vec4(low, high - low);
   }
   return box;
+}
+
+}  // namespace
+
+std::optional<glm::vec4> shownBoxOf(const GameObject& object) {
+  if (!object.activeInHierarchy()) return std::nullopt;
+  const RectTransform* rt = object.getComponent<RectTransform>();
+  return shownBoxFrom(object, rt, rt ? rt->rect() : glm::vec4(0.0f));
 }
 
 void KeepClear::keepClear() {

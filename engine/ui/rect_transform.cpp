@@ -1,14 +1,24 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_epoch.h"
 #include "engine/ui/canvas.h"
 
 namespace eng {
 
+const RectTransform::Links& RectTransform::links() const {
+  if (links_.epoch == SceneEpoch::now() && links_.attachments == GameObject::attachments()) return links_;
+  links_.epoch = SceneEpoch::now();
+  links_.attachments = GameObject::attachments();
+  const GameObject* parent = gameObject().parent();
+  links_.parent = parent ? parent->getComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = gameObject().getComponent<Canvas>();
+  links_.root = canvas && canvas->isRoot() ? canvas : nullptr;
+  return links_;
+}
+
 glm::vec4 RectTransform::parentRect() const {
-  GameObject* parent = gameObject().parent();
-  if (!parent) return glm::vec4(0.0f);
-  const RectTransform* p = parent->getComponent<RectTransform>();
+  const RectTransform* p = links().parent;
   return p ? p->rect() : glm::vec4(0.0f);
 }
 
@@ -40,8 +50,7 @@ glm::vec2 RectTransform::size() const {
 }
 
 glm::vec4 RectTransform::rect() const {
-  if (const Canvas* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->isRoot())
-    return rectOfSize(canvas->size());
+  if (const Canvas* root = links().root) return rectOfSize(root->size());
   return rectIn(parentRect());
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 
 namespace eng {
+
+class Canvas;
 
 // The rectangle of a UI element inside its parent's rectangle. The object's
 // local position stays the one source of truth, so tweens that move the
@@ -38,10 +42,30 @@ class RectTransform final : public Behaviour<RectTransform> {
   // The parent's rectangle was `oldParentRect` when this element and those
   // below it were placed: moves them so they keep their anchored positions.
   void keepAnchoredPosition(glm::vec4 oldParentRect);
+  // This rectangle (as rect()) inside a parent rectangle `parent` (as
+  // parentRect()), for a walk down a tree that knows the parent's already.
+  glm::vec4 rectIn(glm::vec4 parent) const;
 
  private:
+  // Where the rectangle's size comes from: the parent's RectTransform, or
+  // this object's own canvas where that is a root. Found again once an
+  // object moved or went, or a component came or went; a copy finds its own.
+  struct Links {
+    std::uint64_t epoch = 0;
+    std::uint64_t attachments = 0;
+    const RectTransform* parent = nullptr;
+    const Canvas* root = nullptr;
+    Links() = default;
+    Links(const Links&) {}
+    Links& operator=(const Links&) {
+      epoch = 0;
+      return *this;
+    }
+  };
+  mutable Links links_;
+  const Links& links() const;
+
   glm::vec2 anchorReferenceIn(glm::vec4 parent) const;
-  glm::vec4 rectIn(glm::vec4 parent) const;
 };
 
 }  // namespace eng
