@@ -1,8 +1,15 @@
 #include "engine/ui/keep_clear.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_epoch.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -40,6 +47,36 @@ std::optional<glm::vec4> shownBoxFrom(const GameObject& object, const RectTransf
   return box;
 }
 
+void addBits(std::vector<std::uint32_t>& into, const float* values, std::size_t count) {
+  const std::size_t at = into.size();
+  into.resize(at + count);
+  std::memcpy(into.data() + at, values, count * sizeof(float));
+}
+
+void addCount(std::vector<std::uint32_t>& into, std::uint64_t count) {
+  into.push_back(static_cast<std::uint32_t>(count));
+  into.push_back(static_cast<std::uint32_t>(count >> 32));
+}
+
+// What shownBoxOf reads of a tree: each shown object's world matrix, by its
+// stamp, and its rectangle's own settings.
+void addTree(std::vector<std::uint32_t>& into, const GameObject& object) {
+  addCount(into, object.transform().worldStamp());
+  if (const RectTransform* rt = object.getComponent<RectTransform>()) {
+    const glm::vec2 fields[] = {rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta};
+    addBits(into, &fields[0].x, 8);
+  }
+  for (const auto& child : object.children())
+    if (child->activeInHierarchy()) addTree(into, *child);
+  into.push_back(0xffffffffu);  // the end of this object's children
+}
+
+void addRect(std::vector<std::uint32_t>& into, const GameObject& object) {
+  const RectTransform* rt = object.getComponent<RectTransform>();
+  const glm::vec4 r = rt ? rt->rect() : glm::vec4(0.0f);
+  addBits(into, &r.x, 4);
+}
+
 }  // namespace
 
 std::optional<glm::vec4> shownBoxOf(const GameObject& object) {
@@ -54,6 +91,10 @@ void KeepClear::keepClear() {
   const glm::vec3 at = transform().localPosition();
   if (at != moved_) place_ = at;
   transform().setLocalPosition(place_);
+  if (sameAsMeasured(*them)) {
+    transform().setLocalPosition(*moved_);
+    return;
+  }
   const std::optional<glm::vec4> mine = shownBoxOf(gameObject());
   const std::optional<glm::vec4> theirs = shownBoxOf(*them);
   float step = 0.0f;
@@ -74,6 +115,25 @@ void KeepClear::keepClear() {
   }
   transform().setLocalPosition(to);
   moved_ = to;
+}
+
+// Everything the step is worked out from, as it stands now: when it is all
+// as it was, so is the step, and neither tree is measured again.
+bool KeepClear::sameAsMeasured(const GameObject& them) {
+  std::vector<std::uint32_t>& now = measuring_;
+  now.clear();
+  for (const std::uint64_t count : {SceneEpoch::now(), GameObject::attachments(), input().screenRevision()})
+    addCount(now, count);
+  const float settings[] = {place_.x, place_.y, place_.z, away.x, away.y, gap, wholeRow ? 1.0f : 0.0f};
+  addBits(now, settings, std::size(settings));
+  if (const Transform* parent = transform().parent()) addCount(now, parent->worldStamp());
+  addRect(now, gameObject());
+  addRect(now, them);
+  addTree(now, gameObject());
+  addTree(now, them);
+  const bool same = moved_ && now == measured_;
+  std::swap(measuring_, measured_);
+  return same;
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,9 +36,14 @@ class KeepClear : public Behaviour<KeepClear> {
 
  private:
   void keepClear();
+  bool sameAsMeasured(const GameObject& them);
 
   glm::vec3 place_{0.0f};           // where its layout put it
   std::optional<glm::vec3> moved_;  // where it was last stepped to
+  // What the last step was worked out from (see sameAsMeasured), and room
+  // to gather this frame's.
+  std::vector<std::uint32_t> measured_;
+  std::vector<std::uint32_t> measuring_;
 };
 
 }  // namespace eng
