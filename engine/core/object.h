@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+
 #include "engine/core/live_table.h"
 #include "engine/core/scene_epoch.h"
 
@@ -20,6 +23,13 @@ class Object {
   }
 
   LiveTable::Token liveToken() const { return live_; }
+
+  // Scene objects and components live in the object pool; a class aligned
+  // beyond its places is left to the general heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* at, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* at, std::size_t size, std::align_val_t align) noexcept;
 
  private:
   LiveTable::Token live_;
