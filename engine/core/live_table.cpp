@@ -1,8 +1,11 @@
 #include "engine/core/live_table.h"
 
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/core/object_pool.h"
 
 namespace eng {
 
@@ -35,8 +38,9 @@ LiveTable::Token LiveTable::claim() {
     if (s.used == kChunk * kChunks) throw std::length_error("more scene objects at once than the live table holds");
     slot = s.used++;
     if (slot % kChunk == 0) {
-      auto* chunk = new std::atomic<std::uint64_t>[kChunk];
-      for (std::uint32_t i = 0; i < kChunk; ++i) chunk[i].store(1, std::memory_order_relaxed);
+      void* cells = ObjectPool::keep(sizeof(std::atomic<std::uint64_t>) * kChunk);
+      auto* chunk = static_cast<std::atomic<std::uint64_t>*>(cells);
+      for (std::uint32_t i = 0; i < kChunk; ++i) new (&chunk[i]) std::atomic<std::uint64_t>(1);
       chunks_[slot / kChunk].store(chunk, std::memory_order_release);
     }
   }

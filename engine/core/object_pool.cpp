@@ -63,6 +63,18 @@ char* newBlock(Pool& p) {
   return static_cast<char*>(block);
 }
 
+// The next `grains` places of the current block, or of a new one.
+char* carve(Pool& p, std::size_t grains) {
+  const std::size_t bytes = grains * kGrain;
+  if (static_cast<std::size_t>(p.end - p.next) < bytes) {
+    p.next = newBlock(p);
+    p.end = p.next + kBlock;
+  }
+  char* at = p.next;
+  p.next += bytes;
+  return at;
+}
+
 }  // namespace
 
 void* ObjectPool::allocate(std::size_t size) {
@@ -74,14 +86,14 @@ void* ObjectPool::allocate(std::size_t size) {
     p.free[grains] = place->next;
     return place;
   }
-  const std::size_t bytes = grains * kGrain;
-  if (static_cast<std::size_t>(p.end - p.next) < bytes) {
-    p.next = newBlock(p);
-    p.end = p.next + kBlock;
-  }
-  char* at = p.next;
-  p.next += bytes;
-  return at;
+  return carve(p, grains);
+}
+
+void* ObjectPool::keep(std::size_t size) {
+  if (!kPooled || size == 0 || size > kBlock / 4) return ::operator new(size);
+  Pool& p = pool();
+  std::lock_guard<std::mutex> hold(p.lock);
+  return carve(p, (size + kGrain - 1) / kGrain);
 }
 
 void ObjectPool::release(void* at, std::size_t size) noexcept {

@@ -16,6 +16,9 @@ class ObjectPool {
  public:
   static void* allocate(std::size_t size);
   static void release(void* at, std::size_t size) noexcept;
+  // Memory held for the whole run and never given back, from the same
+  // blocks (the live table's chunks, read beside the objects every frame).
+  static void* keep(std::size_t size);
 };
 
 }  // namespace eng
