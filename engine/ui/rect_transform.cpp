@@ -1,13 +1,11 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/scene_epoch.h"
 #include "engine/ui/canvas.h"
 
 namespace eng {
 
-const RectTransform::Links& RectTransform::links() const {
-  if (links_.epoch == SceneEpoch::now() && links_.attachments == GameObject::attachments()) return links_;
+const RectTransform::Links& RectTransform::relink() const {
   links_.epoch = SceneEpoch::now();
   links_.attachments = GameObject::attachments();
   const GameObject* parent = gameObject().parent();

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_epoch.h"
 
 namespace eng {
 
@@ -63,7 +65,11 @@ class RectTransform final : public Behaviour<RectTransform> {
     }
   };
   mutable Links links_;
-  const Links& links() const;
+  const Links& links() const {
+    if (links_.epoch == SceneEpoch::now() && links_.attachments == GameObject::attachments()) return links_;
+    return relink();
+  }
+  const Links& relink() const;
 
   glm::vec2 anchorReferenceIn(glm::vec4 parent) const;
 };
