@@ -32,6 +32,9 @@ bool intact(const Held& h) {
 // any member and never overlap: each keeps what was written into it while
 // the others are taken, given back and taken again.
 TEST(ObjectPool, PlacesAreAlignedAndKeepTheirContent) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the page's objects come from the general heap, on one thread";
+#endif
   std::vector<Held> held;
   for (int round = 0; round < 3; ++round) {
     for (std::size_t size : {1u, 8u, 16u, 24u, 40u, 136u, 296u, 440u, 2047u, 2048u, 2049u, 9000u}) {
@@ -51,6 +54,9 @@ TEST(ObjectPool, PlacesAreAlignedAndKeepTheirContent) {
 // Engines on threads of their own (a server's replays) make and free objects
 // at once without handing one place out twice.
 TEST(ObjectPool, ThreadsNeverShareAPlace) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the page's objects come from the general heap, on one thread";
+#endif
   std::vector<std::thread> threads;
   std::vector<int> broken(4, 0);
   for (int t = 0; t < 4; ++t) {
