@@ -91,10 +91,8 @@ void KeepClear::keepClear() {
   const glm::vec3 at = transform().localPosition();
   if (at != moved_) place_ = at;
   transform().setLocalPosition(place_);
-  if (sameAsMeasured(*them)) {
-    transform().setLocalPosition(*moved_);
-    return;
-  }
+  // Found as measured, it was not stepped: it stands where the step put it.
+  if (sameAsMeasured(*them)) return;
   const std::optional<glm::vec4> mine = shownBoxOf(gameObject());
   const std::optional<glm::vec4> theirs = shownBoxOf(*them);
   float step = 0.0f;
