@@ -17,7 +17,7 @@ void ButtonMovement::onEnable() {
   if (xDir) at.x += fromLeft ? -halfWidth : halfWidth;
   if (yDir) at.y += fromTop ? -halfHeight : halfHeight;
   _thisRECT->setAnchoredPosition(at);
-  xval = _thisRECT->pivot.x == 1.0f ? halfWidth : at.x;
-  yval = _thisRECT->pivot.y == 1.0f ? halfHeight : at.y;
+  xval = _thisRECT->pivot().x == 1.0f ? halfWidth : at.x;
+  yval = _thisRECT->pivot().y == 1.0f ? halfHeight : at.y;
   eng::moveTo(gameObject(), {.x = xval, .y = yval, .time = time, .delay = delay, .ease = _easeType, .isLocal = true});
 }

@@ -27,7 +27,7 @@ void MoveUiBaseCanvas::start() {
   xDir = effect == EffectType::left || effect == EffectType::right;
   yDir = effect == EffectType::up || effect == EffectType::down;
   temp = glm::vec3(_thisTrans ? _thisTrans->anchoredPosition() : glm::vec2(0.0f), 0.0f);
-  if (_thisTrans) takeAnchors(_thisTrans->pivot);
+  if (_thisTrans) takeAnchors(_thisTrans->pivot());
   slideTargets();
   enterStartState();
   if (_thisTrans) _thisTrans->setAnchoredPosition(glm::vec2(temp));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/layout_epoch.h"
+
 namespace eng {
 
 Input::Finger& Input::finger(int id) {
@@ -40,21 +42,27 @@ void Input::keyPressed(Key key) {
   queuedKeys_.push_back(key);
 }
 
+// Every UI rectangle may have another size on the new screen.
+void Input::screenChanged() {
+  ++screenRevision_;
+  LayoutEpoch::advance();
+}
+
 void Input::setScreenSize(int width, int height) {
   heard({.kind = InputEvent::Kind::screenSize, .size = {width, height}});
   width_ = width;
   height_ = height;
-  ++screenRevision_;
+  screenChanged();
 }
 
 void Input::setPixelsPerCssPixel(float ratio) {
   pixelsPerCss_ = std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f;
-  ++screenRevision_;
+  screenChanged();
 }
 
 void Input::setSafeInsets(glm::vec4 insets) {
   for (int k = 0; k < 4; ++k) insets_[k] = std::isfinite(insets[k]) ? std::max(insets[k], 0.0f) : 0.0f;
-  ++screenRevision_;
+  screenChanged();
 }
 
 glm::vec4 Input::safeArea() const {

@@ -74,6 +74,7 @@ class Input {
   void heard(const InputEvent& event) {
     if (listener_) listener_(event);
   }
+  void screenChanged();
 
   int width_;
   int height_;

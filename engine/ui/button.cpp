@@ -54,11 +54,11 @@ void Button::keepThumbSized(bool always) {
   if (always || world != measured_.world || !canvas_) canvas_ = rootCanvasOf(gameObject());
   const Canvas* canvas = canvas_.get();
   if (!canvas) return;
-  if (rt->sizeDelta != grownSize_) givenSize_ = rt->sizeDelta;
+  if (rt->sizeDelta() != grownSize_) givenSize_ = rt->sizeDelta();
   const glm::vec2 given = givenExtent(*rt);
-  const Measured now{world, canvas->transform().worldStamp(), input().screenRevision(), canvas->referenceResolution,
-                     rt->anchorMin, rt->anchorMax, given};
-  if (!always && now == measured_ && rt->sizeDelta == grownSize_) return;
+  const Measured now{world, canvas->transform().worldStamp(), input().screenRevision(), canvas->referenceResolution(),
+                     rt->anchorMin(), rt->anchorMax(), given};
+  if (!always && now == measured_ && rt->sizeDelta() == grownSize_) return;
   measured_ = now;
   const glm::mat4& m = transform().localToWorld();
   const glm::mat4& root = canvas->transform().localToWorld();
@@ -68,9 +68,9 @@ void Button::keepThumbSized(bool always) {
   const glm::vec2 thumb = glm::vec2(canvas->thumbSize()) / glm::max(scale, glm::vec2(0.5f));
   const glm::vec2 wanted = givenSize_ + glm::max(thumb - given, glm::vec2(0.0f));
   grownSize_ = wanted;
-  if (rt->sizeDelta == wanted) return;
+  if (rt->sizeDelta() == wanted) return;
   const glm::vec4 before = rt->rect();
-  rt->sizeDelta = wanted;
+  rt->setSizeDelta(wanted);
   for (const auto& child : gameObject().children())
     if (RectTransform* c = child->getComponent<RectTransform>()) c->keepAnchoredPosition(before);
 }
@@ -78,7 +78,7 @@ void Button::keepThumbSized(bool always) {
 // Only a stretched rectangle takes part of its parent's size; the parent's
 // rectangle is worked out up the whole tree, so a fixed one is spared that.
 glm::vec2 Button::givenExtent(const RectTransform& rt) const {
-  const glm::vec2 stretch = rt.anchorMax - rt.anchorMin;
+  const glm::vec2 stretch = rt.anchorMax() - rt.anchorMin();
   if (stretch == glm::vec2(0.0f)) return givenSize_;
   const glm::vec4 parent = rt.parentRect();
   return glm::vec2(parent.z, parent.w) * stretch + givenSize_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layout_epoch.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -10,7 +11,13 @@ namespace eng {
 
 float Canvas::scaleFactor() const {
   const float h = input().screenHeight() > 0 ? input().safeArea().w : 0.0f;
-  return referenceResolution.y > 0.0f && h > 0.0f ? h / referenceResolution.y : 1.0f;
+  return referenceResolution_.y > 0.0f && h > 0.0f ? h / referenceResolution_.y : 1.0f;
+}
+
+void Canvas::setReferenceResolution(glm::vec2 size) {
+  if (size == referenceResolution_) return;
+  referenceResolution_ = size;
+  LayoutEpoch::advance();
 }
 
 glm::vec2 Canvas::size() const {

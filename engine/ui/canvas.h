@@ -15,8 +15,10 @@ namespace eng {
 // multiply by scaleFactor() for pixels.
 class Canvas final : public Behaviour<Canvas> {
  public:
-  glm::vec2 referenceResolution{1280.0f, 720.0f};
   int sortingOrder = 0;
+
+  glm::vec2 referenceResolution() const { return referenceResolution_; }
+  void setReferenceResolution(glm::vec2 size);
 
   // Pixels per canvas unit.
   float scaleFactor() const;
@@ -37,6 +39,7 @@ class Canvas final : public Behaviour<Canvas> {
   void onDisable() override;
 
  private:
+  glm::vec2 referenceResolution_{1280.0f, 720.0f};
   void keepAnchoredPositions(glm::vec2 oldSize);
 
   std::optional<glm::vec2> laidOutFor_;  // the size the elements were last placed in

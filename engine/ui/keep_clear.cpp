@@ -6,10 +6,9 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layout_epoch.h"
 #include "engine/core/scene_epoch.h"
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -58,23 +57,12 @@ void addCount(std::vector<std::uint32_t>& into, std::uint64_t count) {
   into.push_back(static_cast<std::uint32_t>(count >> 32));
 }
 
-// What shownBoxOf reads of a tree: each shown object's world matrix, by its
-// stamp, and its rectangle's own settings.
+// What shownBoxOf reads of a tree that the epochs do not cover: each shown
+// object's world matrix, by its stamp.
 void addTree(std::vector<std::uint32_t>& into, const GameObject& object) {
   addCount(into, object.transform().worldStamp());
-  if (const RectTransform* rt = object.getComponent<RectTransform>()) {
-    const glm::vec2 fields[] = {rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta};
-    addBits(into, &fields[0].x, 8);
-  }
   for (const auto& child : object.children())
     if (child->activeInHierarchy()) addTree(into, *child);
-  into.push_back(0xffffffffu);  // the end of this object's children
-}
-
-void addRect(std::vector<std::uint32_t>& into, const GameObject& object) {
-  const RectTransform* rt = object.getComponent<RectTransform>();
-  const glm::vec4 r = rt ? rt->rect() : glm::vec4(0.0f);
-  addBits(into, &r.x, 4);
 }
 
 }  // namespace
@@ -120,14 +108,15 @@ void KeepClear::keepClear() {
 bool KeepClear::sameAsMeasured(const GameObject& them) {
   std::vector<std::uint32_t>& now = measuring_;
   now.clear();
-  for (const std::uint64_t count : {SceneEpoch::now(), GameObject::attachments(), input().screenRevision()})
+  // Every rectangle's size and place in its parent, and which objects are
+  // shown, hold while these three stand still.
+  for (const std::uint64_t count : {SceneEpoch::now(), GameObject::attachments(), LayoutEpoch::now()})
     addCount(now, count);
   const float settings[] = {place_.x, place_.y, place_.z, away.x, away.y, gap, wholeRow ? 1.0f : 0.0f};
   addBits(now, settings, std::size(settings));
   if (const Transform* parent = transform().parent()) addCount(now, parent->worldStamp());
-  addRect(now, gameObject());
-  addRect(now, them);
   addTree(now, gameObject());
+  addCount(now, 0);  // between the two trees
   addTree(now, them);
   const bool same = moved_ && now == measured_;
   std::swap(measuring_, measured_);

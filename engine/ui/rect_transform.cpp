@@ -23,15 +23,15 @@ glm::vec4 RectTransform::parentRect() const {
 glm::vec2 RectTransform::anchorReferenceIn(glm::vec4 parent) const {
   const glm::vec2 corner(parent.x, parent.y);
   const glm::vec2 parentSize(parent.z, parent.w);
-  const glm::vec2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
+  const glm::vec2 anchorPoint = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
   return corner + anchorPoint * parentSize;
 }
 
 glm::vec4 RectTransform::rectIn(glm::vec4 parent) const {
-  return rectOfSize(glm::vec2(parent.z, parent.w) * (anchorMax - anchorMin) + sizeDelta);
+  return rectOfSize(glm::vec2(parent.z, parent.w) * (anchorMax_ - anchorMin_) + sizeDelta_);
 }
 
-glm::vec4 RectTransform::rectOfSize(glm::vec2 s) const { return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y}; }
+glm::vec4 RectTransform::rectOfSize(glm::vec2 s) const { return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y}; }
 
 glm::vec2 RectTransform::anchoredPosition() const {
   return glm::vec2(transform().localPosition()) - anchorReferenceIn(parentRect());
@@ -48,16 +48,27 @@ glm::vec2 RectTransform::size() const {
 }
 
 glm::vec4 RectTransform::rect() const {
+  Measured& m = measured_;
+  if (m.layout == LayoutEpoch::now() && m.scene == SceneEpoch::now() && m.attachments == GameObject::attachments())
+    return m.rect;
+  m.rect = measure();
+  m.layout = LayoutEpoch::now();
+  m.scene = SceneEpoch::now();
+  m.attachments = GameObject::attachments();
+  return m.rect;
+}
+
+glm::vec4 RectTransform::measure() const {
   if (const Canvas* root = links().root) return rectOfSize(root->size());
   return rectIn(parentRect());
 }
 
 void RectTransform::place(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, glm::vec2 pivotValue, glm::vec2 sizeValue,
                           glm::vec2 anchoredPositionValue) {
-  anchorMin = anchorMinValue;
-  anchorMax = anchorMaxValue;
-  pivot = pivotValue;
-  sizeDelta = sizeValue;
+  setAnchorMin(anchorMinValue);
+  setAnchorMax(anchorMaxValue);
+  setPivot(pivotValue);
+  setSizeDelta(sizeValue);
   setAnchoredPosition(anchoredPositionValue);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layout_epoch.h"
 #include "engine/core/scene_epoch.h"
 
 namespace eng {
@@ -18,13 +19,19 @@ class Canvas;
 //   local position = parent rect corner + anchor point chosen by the pivot
 //                    + anchored position            (relative to the parent's pivot)
 // A parent without a RectTransform counts as a zero-size rectangle at its
-// origin.
+// origin. Its settings change through setters, which count each change in
+// the LayoutEpoch: a rectangle asked for again in a frame in which no layout
+// changed is the one worked out before.
 class RectTransform final : public Behaviour<RectTransform> {
  public:
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
-  glm::vec2 pivot{0.5f};
-  glm::vec2 sizeDelta{100.0f};
+  glm::vec2 anchorMin() const { return anchorMin_; }
+  glm::vec2 anchorMax() const { return anchorMax_; }
+  glm::vec2 pivot() const { return pivot_; }
+  glm::vec2 sizeDelta() const { return sizeDelta_; }
+  void setAnchorMin(glm::vec2 v) { change(anchorMin_, v); }
+  void setAnchorMax(glm::vec2 v) { change(anchorMax_, v); }
+  void setPivot(glm::vec2 v) { change(pivot_, v); }
+  void setSizeDelta(glm::vec2 v) { change(sizeDelta_, v); }
 
   glm::vec2 anchoredPosition() const;
   void setAnchoredPosition(glm::vec2 p);
@@ -49,6 +56,16 @@ class RectTransform final : public Behaviour<RectTransform> {
   glm::vec4 rectIn(glm::vec4 parent) const;
 
  private:
+  glm::vec2 anchorMin_{0.5f};
+  glm::vec2 anchorMax_{0.5f};
+  glm::vec2 pivot_{0.5f};
+  glm::vec2 sizeDelta_{100.0f};
+  static void change(glm::vec2& setting, glm::vec2 value) {
+    if (setting == value) return;
+    setting = value;
+    LayoutEpoch::advance();
+  }
+
   // Where the rectangle's size comes from: the parent's RectTransform, or
   // this object's own canvas where that is a root. Found again once an
   // object moved or went, or a component came or went; a copy finds its own.
@@ -70,6 +87,23 @@ class RectTransform final : public Behaviour<RectTransform> {
     return relink();
   }
   const Links& relink() const;
+
+  // rect() as last worked out, and the epochs it holds for; a copy works
+  // out its own, under its own parent.
+  struct Measured {
+    std::uint64_t layout = 0;
+    std::uint64_t scene = 0;
+    std::uint64_t attachments = 0;
+    glm::vec4 rect{0.0f};
+    Measured() = default;
+    Measured(const Measured&) {}
+    Measured& operator=(const Measured&) {
+      layout = 0;
+      return *this;
+    }
+  };
+  mutable Measured measured_;
+  glm::vec4 measure() const;
 
   glm::vec2 anchorReferenceIn(glm::vec4 parent) const;
 };

@@ -13,12 +13,12 @@ void WidthFit::fit() {
   const float scale = parent.z > 0.0f && parent.z < minWidth ? parent.z / minWidth : 1.0f;
   const glm::vec2 sizeDelta = parentSize / scale - parentSize;
   const glm::vec4 before = rt->rect();
-  if (rt->anchorMin == glm::vec2(0.0f) && rt->anchorMax == glm::vec2(1.0f) && rt->sizeDelta == sizeDelta &&
+  if (rt->anchorMin() == glm::vec2(0.0f) && rt->anchorMax() == glm::vec2(1.0f) && rt->sizeDelta() == sizeDelta &&
       transform().localScale() == glm::vec3(scale, scale, 1.0f))
     return;
-  rt->anchorMin = glm::vec2(0.0f);
-  rt->anchorMax = glm::vec2(1.0f);
-  rt->sizeDelta = sizeDelta;
+  rt->setAnchorMin(glm::vec2(0.0f));
+  rt->setAnchorMax(glm::vec2(1.0f));
+  rt->setSizeDelta(sizeDelta);
   rt->setAnchoredPosition({0.0f, 0.0f});
   transform().setLocalScale({scale, scale, 1.0f});
   for (const auto& child : gameObject().children())

@@ -37,8 +37,8 @@ TEST_P(Anchors, AnchoredPositionMapsToLocalPositionAndBack) {
   eng::Engine engine;
   eng::GameObject& parent = engine.activeScene().createObject("Parent");
   eng::RectTransform& pr = parent.addComponent<eng::RectTransform>();
-  pr.pivot = c.parentPivot;
-  pr.sizeDelta = {200, 100};
+  pr.setPivot(c.parentPivot);
+  pr.setSizeDelta({200, 100});
   eng::GameObject& child = parent.createChild("Child");
   eng::RectTransform& rt = child.addComponent<eng::RectTransform>();
 
@@ -85,6 +85,42 @@ TEST(CanvasLayout, ElementsKeepTheirAnchoredPositionsWhenTheScreenIsResized) {
   EXPECT_EQ(glm::vec2(barEnd.transform().position()), glm::vec2(1595, 20));
   EXPECT_EQ(bar.size(), glm::vec2(1600, 40));
   EXPECT_EQ(glm::vec2(hidden.transform().position()), glm::vec2(1500, 100));
+}
+
+// A rectangle read once is kept; each change that can resize it must be seen
+// by the stretched grandchild read again after it.
+TEST(CanvasLayout, AStretchedRectangleFollowsEveryChangeAboveIt) {
+  using Change = void (*)(eng::Engine&, eng::Canvas&, eng::RectTransform& panel, eng::RectTransform& other);
+  const struct {
+    const char* change;
+    Change apply;
+    glm::vec2 size;
+  } cases[] = {
+      {"the panel's size", [](eng::Engine&, eng::Canvas&, eng::RectTransform& p,
+                              eng::RectTransform&) { p.setSizeDelta({-980, 100}); }, {280, 80}},
+      {"the panel's anchors", [](eng::Engine&, eng::Canvas&, eng::RectTransform& p,
+                                 eng::RectTransform&) { p.setAnchorMin({0, 0}); }, {180, 440}},
+      {"the panel's parent", [](eng::Engine&, eng::Canvas&, eng::RectTransform& p,
+                                eng::RectTransform& o) { p.gameObject().setParent(&o.gameObject()); }, {380, 80}},
+      {"the screen", [](eng::Engine& e, eng::Canvas&, eng::RectTransform&,
+                        eng::RectTransform&) { e.input().setScreenSize(1600, 720); }, {500, 80}},
+      {"the reference height", [](eng::Engine&, eng::Canvas& c, eng::RectTransform&,
+                                  eng::RectTransform&) { c.setReferenceResolution({1280, 1440}); }, {1460, 80}},
+  };
+  for (const auto& c : cases) {
+    eng::Engine engine;  // 1280 x 720
+    eng::GameObject& root = engine.activeScene().createObject("Canvas");
+    root.addComponent<eng::RectTransform>();
+    eng::Canvas& canvas = root.addComponent<eng::Canvas>();
+    // 200 wide on the canvas: stretched across it, less 1080.
+    eng::RectTransform& panel = placed(root, "Panel", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-1080, 100}, {0, 0});
+    eng::RectTransform& other = placed(root, "Other", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1480, 100}, {0, 0});
+    eng::RectTransform& inner = placed(panel.gameObject(), "Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0});
+    eng::RectTransform& fill = placed(inner.gameObject(), "Fill", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ASSERT_EQ(fill.size(), glm::vec2(180, 80));
+    c.apply(engine, canvas, panel, other);
+    EXPECT_EQ(fill.size(), c.size) << c.change;
+  }
 }
 
 TEST(ImageFill, FillAmountIsHeldWithinZeroAndOne) {

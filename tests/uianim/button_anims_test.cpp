@@ -24,7 +24,7 @@ class ButtonGroup : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::GameObject& canvas = eng::activeScene().createObject("Canvas");
-    canvas.addComponent<eng::RectTransform>().sizeDelta = {1280, 720};
+    canvas.addComponent<eng::RectTransform>().setSizeDelta({1280, 720});
     eng::GameObject& dark = canvas.createChild("Dark");
     backdrop = &dark.addComponent<eng::Image>();
     backdrop->setEnabled(false);
@@ -101,7 +101,7 @@ class SlidingButton : public ::testing::Test {
  protected:
   eng::GameObject& make(glm::vec2 pivot, glm::vec2 place, bool xDir) {
     eng::GameObject& canvas = eng::activeScene().createObject("Canvas");
-    canvas.addComponent<eng::RectTransform>().sizeDelta = {1081, 721};
+    canvas.addComponent<eng::RectTransform>().setSizeDelta({1081, 721});
     eng::GameObject& o = canvas.createChild("Button");
     o.setActive(false);
     o.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, pivot, {100, 50}, place);

@@ -35,8 +35,8 @@ class Page : public ::testing::Test {
     engine.scenes().registerScene("Pages", [this](eng::Scene& s) {
       eng::GameObject& root = s.createObject("Page");
       eng::RectTransform& rect = root.addComponent<eng::RectTransform>();
-      rect.pivot = {1.0f, 0.5f};
-      rect.sizeDelta = {560, 620};
+      rect.setPivot({1.0f, 0.5f});
+      rect.setSizeDelta({560, 620});
       page = &root.addComponent<ForMenuAnimations>();
       page->title = &part(root, "Title", titlePlace, titlePin).addComponent<eng::Image>();
       page->titleBG = &part(root, "TitleBG", titlePlace, titlePin).addComponent<eng::Image>();

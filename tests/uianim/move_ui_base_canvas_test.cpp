@@ -22,7 +22,7 @@ class UiElement : public ::testing::Test {
  protected:
   MoveUiBaseCanvas& make(Effect effect, glm::vec2 pivot, glm::vec2 place, glm::vec2 rootSize = {1280, 720}) {
     eng::GameObject& root = eng::activeScene().createObject("Canvas");
-    root.addComponent<eng::RectTransform>().sizeDelta = rootSize;
+    root.addComponent<eng::RectTransform>().setSizeDelta(rootSize);
     eng::GameObject& o = root.createChild("Element");
     o.addComponent<eng::RectTransform>().place(pivot, pivot, pivot, {100, 50}, place);
     image = &o.addComponent<eng::Image>();
@@ -115,7 +115,7 @@ TEST_F(UiElement, AFadingImageTurnsWhiteAndKeepsOnlyItsAlphaMoving) {
 
 TEST_F(UiElement, TheDirectPlayFlagPlaysTheEntranceFromTheStartPlace) {
   eng::GameObject& root = eng::activeScene().createObject("Canvas");
-  root.addComponent<eng::RectTransform>().sizeDelta = {1280, 720};
+  root.addComponent<eng::RectTransform>().setSizeDelta({1280, 720});
   eng::GameObject& o = root.createChild("Element");
   o.addComponent<eng::RectTransform>().place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 50}, {100, 0});
   MoveUiBaseCanvas& ui = o.addComponent<MoveUiBaseCanvas>();

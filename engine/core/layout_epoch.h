@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+// Counts the changes that can resize or move a UI rectangle: a rectangle's
+// anchors, pivot or size, a canvas's reference resolution, the screen's size,
+// pixel density or insets. Together with the SceneEpoch (a parent changed)
+// it tells a rectangle worked out before that it still holds, so a frame in
+// which no layout changed measures nothing up the tree again.
+class LayoutEpoch {
+ public:
+  static std::uint64_t now() { return count_; }
+  static void advance() { ++count_; }
+
+ private:
+  static inline std::uint64_t count_ = 1;
+};
+
+}  // namespace eng
