@@ -7,7 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
+#include "engine/core/layout_epoch.h"
+#include "engine/core/scene_epoch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -54,11 +55,10 @@ void Button::keepThumbSized(bool always) {
   if (always || world != measured_.world || !canvas_) canvas_ = rootCanvasOf(gameObject());
   const Canvas* canvas = canvas_.get();
   if (!canvas) return;
+  const Measured now{world, LayoutEpoch::now(), SceneEpoch::now(), GameObject::attachments()};
+  if (!always && now == measured_ && rt->sizeDelta() == grownSize_) return;
   if (rt->sizeDelta() != grownSize_) givenSize_ = rt->sizeDelta();
   const glm::vec2 given = givenExtent(*rt);
-  const Measured now{world, canvas->transform().worldStamp(), input().screenRevision(), canvas->referenceResolution(),
-                     rt->anchorMin(), rt->anchorMax(), given};
-  if (!always && now == measured_ && rt->sizeDelta() == grownSize_) return;
   measured_ = now;
   const glm::mat4& m = transform().localToWorld();
   const glm::mat4& root = canvas->transform().localToWorld();

@@ -47,15 +47,14 @@ class Button : public Behaviour<Button> {
   glm::vec2 givenSize_{0.0f};
   std::optional<glm::vec2> grownSize_;
   // What the size was last worked out from; a frame that finds the same
-  // leaves the button as it stands.
+  // leaves the button as it stands. The world matrix covers the canvas's
+  // (the canvas is the button or above it), the epochs every rectangle, the
+  // screen and the canvas's scale.
   struct Measured {
-    std::uint64_t world = 0;        // the button's world matrix, by its stamp
-    std::uint64_t canvasWorld = 0;  // the canvas's
-    std::uint64_t screen = 0;       // Input::screenRevision
-    glm::vec2 reference{0.0f};      // the canvas's reference resolution
-    glm::vec2 anchorMin{0.0f};
-    glm::vec2 anchorMax{0.0f};
-    glm::vec2 given{0.0f};
+    std::uint64_t world = 0;  // the button's world matrix, by its stamp
+    std::uint64_t layout = 0;
+    std::uint64_t scene = 0;
+    std::uint64_t attachments = 0;
     bool operator==(const Measured&) const = default;
   };
   Measured measured_;
