@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/layout_epoch.h"
@@ -46,23 +44,14 @@ std::optional<glm::vec4> shownBoxFrom(const GameObject& object, const RectTransf
   return box;
 }
 
-void addBits(std::vector<std::uint32_t>& into, const float* values, std::size_t count) {
-  const std::size_t at = into.size();
-  into.resize(at + count);
-  std::memcpy(into.data() + at, values, count * sizeof(float));
-}
-
-void addCount(std::vector<std::uint32_t>& into, std::uint64_t count) {
-  into.push_back(static_cast<std::uint32_t>(count));
-  into.push_back(static_cast<std::uint32_t>(count >> 32));
-}
-
-// What shownBoxOf reads of a tree that the epochs do not cover: each shown
-// object's world matrix, by its stamp.
-void addTree(std::vector<std::uint32_t>& into, const GameObject& object) {
-  addCount(into, object.transform().worldStamp());
+// The newest world-matrix stamp of an object and all shown under it. Each
+// build of a matrix takes a stamp above every earlier one, so a tree in
+// which any matrix was built again has a newer one.
+std::uint64_t newestStamp(const GameObject& object) {
+  std::uint64_t newest = object.transform().worldStamp();
   for (const auto& child : object.children())
-    if (child->activeInHierarchy()) addTree(into, *child);
+    if (child->activeInHierarchy()) newest = std::max(newest, newestStamp(*child));
+  return newest;
 }
 
 }  // namespace
@@ -104,22 +93,22 @@ void KeepClear::keepClear() {
 }
 
 // Everything the step is worked out from, as it stands now: when it is all
-// as it was, so is the step, and neither tree is measured again.
+// as it was, so is the step, and neither tree is measured again. Every
+// rectangle's size and place in its parent, and which objects are shown,
+// hold while the three epochs stand still; the settings are kept as bits.
 bool KeepClear::sameAsMeasured(const GameObject& them) {
-  std::vector<std::uint32_t>& now = measuring_;
-  now.clear();
-  // Every rectangle's size and place in its parent, and which objects are
-  // shown, hold while these three stand still.
-  for (const std::uint64_t count : {SceneEpoch::now(), GameObject::attachments(), LayoutEpoch::now()})
-    addCount(now, count);
+  const Transform* parent = transform().parent();
+  Measured now{.scene = SceneEpoch::now(),
+               .attachments = GameObject::attachments(),
+               .layout = LayoutEpoch::now(),
+               .parent = parent ? parent->worldStamp() : 0,
+               .mine = newestStamp(gameObject()),
+               .theirs = newestStamp(them)};
   const float settings[] = {place_.x, place_.y, place_.z, away.x, away.y, gap, wholeRow ? 1.0f : 0.0f};
-  addBits(now, settings, std::size(settings));
-  if (const Transform* parent = transform().parent()) addCount(now, parent->worldStamp());
-  addTree(now, gameObject());
-  addCount(now, 0);  // between the two trees
-  addTree(now, them);
+  static_assert(sizeof settings == sizeof now.settings);
+  std::memcpy(now.settings.data(), settings, sizeof settings);
   const bool same = moved_ && now == measured_;
-  std::swap(measuring_, measured_);
+  measured_ = now;
   return same;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -40,10 +40,18 @@ class KeepClear : public Behaviour<KeepClear> {
 
   glm::vec3 place_{0.0f};           // where its layout put it
   std::optional<glm::vec3> moved_;  // where it was last stepped to
-  // What the last step was worked out from (see sameAsMeasured), and room
-  // to gather this frame's.
-  std::vector<std::uint32_t> measured_;
-  std::vector<std::uint32_t> measuring_;
+  // What the last step was worked out from (see sameAsMeasured).
+  struct Measured {
+    std::uint64_t scene = 0;
+    std::uint64_t attachments = 0;
+    std::uint64_t layout = 0;
+    std::uint64_t parent = 0;  // the parent's world matrix, by its stamp
+    std::uint64_t mine = 0;    // the newest stamp in this element's tree
+    std::uint64_t theirs = 0;  // and in the other's
+    std::array<std::uint32_t, 7> settings{};
+    bool operator==(const Measured&) const = default;
+  };
+  Measured measured_;
 };
 
 }  // namespace eng

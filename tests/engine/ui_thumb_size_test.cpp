@@ -186,6 +186,31 @@ TEST_F(OnScreens, ANeighbourStepsClearOfAGrownButtonAndBack) {
   for (const eng::GameObject* o : {&counters, &aside, &inRow}) EXPECT_FLOAT_EQ(top(*o), 720 - 90) << o->name();
 }
 
+// No layout changes here: a badge on the button swells by its scale alone,
+// and the neighbour must still see it grow and shrink.
+TEST_F(OnScreens, ANeighbourStepsClearOfAnElementThatSwellsUnderTheOther) {
+  eng::GameObject& pause = button(*canvas, {72, 64});
+  pause.getComponent<eng::RectTransform>()->place({1, 1}, {1, 1}, {1, 1}, {72, 64}, {-24, -16});
+  eng::GameObject& badge = pause.createChild("Badge");
+  badge.addComponent<eng::RectTransform>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {0, 0});
+  eng::GameObject& counters = canvas->createChild("Counters");
+  counters.addComponent<eng::RectTransform>().place({1, 1}, {1, 1}, {1, 1}, {250, 130}, {-24, -90});
+  eng::KeepClear& clear = counters.addComponent<eng::KeepClear>();
+  clear.other = pause;
+  clear.gap = 10.0f;
+  const auto top = [](const eng::GameObject& o) { return eng::screenRectOf(o)->y + eng::screenRectOf(o)->w; };
+  show(screens[0]);
+  EXPECT_FLOAT_EQ(top(counters), 720 - 90);
+
+  badge.transform().setLocalScale({5, 5, 1});  // 100 high about the button's middle, 720 - 48
+  engine.step(1.0f / 60);
+  EXPECT_FLOAT_EQ(top(counters), 720 - 48 - 50 - 10);
+
+  badge.transform().setLocalScale({1, 1, 1});
+  engine.step(1.0f / 60);
+  EXPECT_FLOAT_EQ(top(counters), 720 - 90);
+}
+
 // A row of five small buttons in a group: on each screen the buttons keep the
 // gap between them, spread evenly about the middle one, which stays; a label
 // above keeps clear of the row's buttons as grown, not of the group's own
