@@ -86,7 +86,18 @@ void Transform::setLocalScale(glm::vec3 s) {
   moved();
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+// A world matrix out of date is not built for its translation alone: the
+// column is summed as the product of the parent's matrix and this one's
+// would sum it, to the bit.
+glm::vec3 Transform::position() const {
+  const Transform* par = parent();
+  if (!par) return localPosition_;
+  if (checkedAt_ == changes_) return glm::vec3(world_[3]);
+  const glm::mat4& above = par->localToWorld();
+  if (!moved_ && builtOn_ == par->built_) return glm::vec3(world_[3]);
+  const glm::vec3 p = localPosition_;
+  return glm::vec3(above[0] * p.x + above[1] * p.y + above[2] * p.z + above[3]);
+}
 
 void Transform::setPosition(glm::vec3 p) {
   Transform* par = parent();

@@ -110,4 +110,28 @@ TEST(Transform, CachedWorldPosesFollowEveryMoveAbove) {
   expectNear(hand.transform().position(), {-1, 5, 0});
 }
 
+// The world position read alone is the world matrix's translation to the
+// bit, whether it is read before the matrix is built or after.
+TEST(Transform, TheWorldPositionIsTheMatrixTranslationToTheBit) {
+  eng::Engine engine;
+  std::mt19937 random(9);
+  std::uniform_real_distribution<float> any(-50.0f, 50.0f);
+  std::vector<eng::GameObject*> chain{&eng::activeScene().createObject("0")};
+  for (int i = 1; i < 5; ++i) chain.push_back(&eng::activeScene().createObject(std::to_string(i), chain.back()));
+  for (int round = 0; round < 200; ++round) {
+    eng::Transform& moved = chain[static_cast<std::size_t>(round) % chain.size()]->transform();
+    moved.setLocalPosition({any(random), any(random), any(random)});
+    moved.setLocalEulerAngles({any(random) * 7, any(random) * 7, any(random) * 7});
+    moved.setLocalScale(glm::vec3(1.0f + std::abs(any(random)) / 25));
+    const bool positionFirst = round % 2 == 0;
+    for (eng::GameObject* o : chain) {
+      const eng::Transform& t = o->transform();
+      const glm::vec3 before = positionFirst ? t.position() : glm::vec3(0.0f);
+      const glm::vec3 matrix(t.localToWorld()[3]);
+      const glm::vec3 read = positionFirst ? before : t.position();
+      ASSERT_EQ(std::memcmp(&read, &matrix, sizeof read), 0) << "round " << round << ", " << o->name();
+    }
+  }
+}
+
 }  // namespace
