@@ -78,6 +78,9 @@ class Transform {
   void rotate(glm::vec3 eulerDegrees, Space space = Space::self);
   void rotate(glm::quat delta, Space space = Space::self);
 
+  // Moves on with every change to any transform's local values or parent:
+  // while it stands, every world pose worked out since is still current.
+  static std::uint64_t changeCount() { return changes_; }
   // Called by the hierarchy when the parent changes.
   void markDirty() { moved(); }
 

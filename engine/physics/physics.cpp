@@ -45,6 +45,7 @@ void Physics::add(Collider& collider) {
   collider.slot_ = slot;
   proxies_.push_back(Proxy{{}, &collider.gameObject(), slot, collider.isTrigger});
   ++unsortedProxies_;
+  placed_ = false;
 }
 
 void Physics::remove(Collider& collider) {
@@ -102,6 +103,8 @@ void Physics::refreshProxies() {
     if (!(p.box.min.x <= p.box.max.x)) p.box = Aabb{glm::vec3(nowhere), glm::vec3(-nowhere)};
     p.trigger = s.collider->isTrigger;
   }
+  placedAt_ = Transform::changeCount();
+  placed_ = true;
 }
 
 void Physics::sortProxies() {
@@ -179,17 +182,33 @@ std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction
   const glm::vec3 dir = direction / length;
   std::optional<RaycastHit> best;
   std::uint64_t bestOrder = 0;
+  // The nearest hit, the earlier joined at equal distance, whatever the
+  // order the colliders are tested in.
+  if (placedShapesCurrent()) {
+    for (const Proxy& p : proxies_) {
+      if (!p.box.mayBeCrossed(origin, dir, best ? best->distance : maxDistance)) continue;
+      const Slot& s = slots_[p.slot];
+      if (s.collider && (hitTriggers || !s.collider->isTrigger))
+        nearer(s, s.shape, origin, dir, maxDistance, best, bestOrder);
+    }
+    return best;
+  }
   const std::size_t count = slots_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && slots_[i + kAhead].collider) prefetch(slots_[i + kAhead]);
     const Slot& s = slots_[i];
-    if (!s.collider || (s.collider->isTrigger && !hitTriggers)) continue;
-    const std::optional<float> t = rayEntry(s.collider->worldShape(), origin, dir, best ? best->distance : maxDistance);
-    if (!t || (best && (*t > best->distance || (*t == best->distance && s.order > bestOrder)))) continue;
-    best = RaycastHit{s.collider, origin + dir * *t, *t};
-    bestOrder = s.order;
+    if (s.collider && (hitTriggers || !s.collider->isTrigger))
+      nearer(s, s.collider->worldShape(), origin, dir, maxDistance, best, bestOrder);
   }
   return best;
+}
+
+void Physics::nearer(const Slot& s, const WorldShape& shape, glm::vec3 origin, glm::vec3 dir, float maxDistance,
+                     std::optional<RaycastHit>& best, std::uint64_t& bestOrder) {
+  const std::optional<float> t = rayEntry(shape, origin, dir, best ? best->distance : maxDistance);
+  if (!t || (best && (*t > best->distance || (*t == best->distance && s.order > bestOrder)))) return;
+  best = RaycastHit{s.collider, origin + dir * *t, *t};
+  bestOrder = s.order;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/transform.h"
 #include "engine/physics/aabb.h"
 #include "engine/physics/pair_set.h"
 #include "engine/physics/raycast_hit.h"
@@ -42,7 +43,10 @@ class Physics {
 
   // The nearest collider the segment from `from` to `to` enters. Triggers
   // are skipped unless asked for, and so is any collider the segment starts
-  // inside (a fighter looking out of its own body).
+  // inside (a fighter looking out of its own body). While nothing has moved
+  // or joined since the step, the shapes it placed are tested, and only
+  // those whose bounds the line crosses; a collider's own size and centre
+  // are taken as they stood at the step.
   std::optional<RaycastHit> linecast(glm::vec3 from, glm::vec3 to, bool hitTriggers = false) const;
   std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
@@ -90,6 +94,11 @@ class Physics {
   void findContacts();
   void deliver(const Side& trigger, const Side& other);
   bool live(const Side& side) const;
+  // The shapes placed by the step are those of the colliders as they stand.
+  bool placedShapesCurrent() const { return placed_ && placedAt_ == Transform::changeCount(); }
+  // Keeps the slot's hit when it is nearer than `best` (the earlier joined at equal distance).
+  static void nearer(const Slot& s, const WorldShape& shape, glm::vec3 origin, glm::vec3 dir, float maxDistance,
+                     std::optional<RaycastHit>& best, std::uint64_t& bestOrder);
   // Asks for a slot's collider and object a few turns before they are read.
   void prefetch(const Slot& slot) const;
 
@@ -107,6 +116,10 @@ class Physics {
   std::vector<Entered> entered_;
   std::vector<Rigidbody*> bodies_;
   std::uint64_t nextOrder_ = 1;
+  // Transform::changeCount() when the shapes were placed; false once a
+  // collider joined after that.
+  std::uint64_t placedAt_ = 0;
+  bool placed_ = false;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 

@@ -128,4 +128,42 @@ TEST(PhysicsShapes, LinecastFindsTheNearestSolidColliderAndLooksOutOfItsOwnBody)
   EXPECT_NEAR(down->point.y, 2.0f, 1e-4f);  // top of the enemy's capsule
 }
 
+// After a step the line is tested against the shapes the step placed; a
+// body moved, switched off or joined since must be seen as it stands now.
+TEST(PhysicsShapes, LinecastAfterAStepSeesWhatMovedOrJoinedSince) {
+  eng::Engine engine;
+  auto body = [](const char* name, glm::vec3 at) -> eng::GameObject& {
+    eng::GameObject& o = eng::activeScene().createObject(name);
+    o.transform().setPosition(at);
+    o.addComponent<eng::CapsuleCollider>();
+    return o;
+  };
+  auto nearest = [] {
+    const auto hit = eng::physics().linecast({0, 1, 0}, {20, 1, 0});
+    return hit ? hit->collider->gameObject().name() : std::string("none");
+  };
+  eng::GameObject& first = body("First", {4, 1, 0});
+  body("Second", {8, 1, 0});
+  body("Twin", {8, 1, 0});
+  body("Aside", {3, 1, 5});
+  eng::GameObject& late = eng::activeScene().createObject("Late");
+  late.transform().setPosition({2, 1, 0});
+  engine.step(1.0f / 60.0f);
+  EXPECT_EQ(nearest(), "First");
+  first.transform().setPosition({12, 1, 0});
+  EXPECT_EQ(nearest(), "Second");  // joined before its twin at the same distance
+  engine.step(1.0f / 60.0f);
+  EXPECT_EQ(nearest(), "Second");
+  late.addComponent<eng::CapsuleCollider>();
+  EXPECT_EQ(nearest(), "Late");
+  engine.step(1.0f / 60.0f);
+  late.setActive(false);
+  EXPECT_EQ(nearest(), "Second");
+  eng::activeScene().find("Second")->getComponent<eng::CapsuleCollider>()->setEnabled(false);
+  EXPECT_EQ(nearest(), "Twin");
+  const auto hit = eng::physics().linecast({0, 1, 0}, {20, 1, 0});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, 7.5f, 1e-4f);
+}
+
 }  // namespace
