@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/epoch.h"
 
 namespace eng {
 
@@ -9,13 +9,6 @@ namespace eng {
 // pixel density or insets. Together with the SceneEpoch (a parent changed)
 // it tells a rectangle worked out before that it still holds, so a frame in
 // which no layout changed measures nothing up the tree again.
-class LayoutEpoch {
- public:
-  static std::uint64_t now() { return count_; }
-  static void advance() { ++count_; }
-
- private:
-  static inline std::uint64_t count_ = 1;
-};
+class LayoutEpoch : public Epoch<LayoutEpoch> {};
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/epoch.h"
 
 namespace eng {
 
@@ -9,13 +9,6 @@ namespace eng {
 // moved under another parent, or switched on or off in the hierarchy. A
 // system that caches pointers (running tweens, say) checks them all again
 // only when the count has moved, instead of every pointer every frame.
-class SceneEpoch {
- public:
-  static std::uint64_t now() { return count_; }
-  static void advance() { ++count_; }
-
- private:
-  static inline std::uint64_t count_ = 1;
-};
+class SceneEpoch : public Epoch<SceneEpoch> {};
 
 }  // namespace eng

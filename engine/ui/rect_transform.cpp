@@ -12,6 +12,7 @@ const RectTransform::Links& RectTransform::relink() const {
   links_.parent = parent ? parent->getComponent<RectTransform>() : nullptr;
   const Canvas* canvas = gameObject().getComponent<Canvas>();
   links_.root = canvas && canvas->isRoot() ? canvas : nullptr;
+  links_.layout = 0;
   return links_;
 }
 
@@ -48,14 +49,11 @@ glm::vec2 RectTransform::size() const {
 }
 
 glm::vec4 RectTransform::rect() const {
-  Measured& m = measured_;
-  if (m.layout == LayoutEpoch::now() && m.scene == SceneEpoch::now() && m.attachments == GameObject::attachments())
-    return m.rect;
-  m.rect = measure();
-  m.layout = LayoutEpoch::now();
-  m.scene = SceneEpoch::now();
-  m.attachments = GameObject::attachments();
-  return m.rect;
+  if (links_.current() && links_.layout == LayoutEpoch::now()) return links_.rect;
+  const glm::vec4 r = measure();
+  links_.layout = LayoutEpoch::now();
+  links_.rect = r;
+  return r;
 }
 
 glm::vec4 RectTransform::measure() const {

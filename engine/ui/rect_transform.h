@@ -68,41 +68,28 @@ class RectTransform final : public Behaviour<RectTransform> {
 
   // Where the rectangle's size comes from: the parent's RectTransform, or
   // this object's own canvas where that is a root. Found again once an
-  // object moved or went, or a component came or went; a copy finds its own.
+  // object moved or went, or a component came or went. The rectangle as
+  // rect() last worked it out holds while, besides, no layout changed
+  // (`layout` is 0 until it is worked out under the links found). A copy
+  // finds its own.
   struct Links {
     std::uint64_t epoch = 0;
     std::uint64_t attachments = 0;
     const RectTransform* parent = nullptr;
     const Canvas* root = nullptr;
+    std::uint64_t layout = 0;
+    glm::vec4 rect{0.0f};
     Links() = default;
     Links(const Links&) {}
     Links& operator=(const Links&) {
       epoch = 0;
       return *this;
     }
+    bool current() const { return epoch == SceneEpoch::now() && attachments == GameObject::attachments(); }
   };
   mutable Links links_;
-  const Links& links() const {
-    if (links_.epoch == SceneEpoch::now() && links_.attachments == GameObject::attachments()) return links_;
-    return relink();
-  }
+  const Links& links() const { return links_.current() ? links_ : relink(); }
   const Links& relink() const;
-
-  // rect() as last worked out, and the epochs it holds for; a copy works
-  // out its own, under its own parent.
-  struct Measured {
-    std::uint64_t layout = 0;
-    std::uint64_t scene = 0;
-    std::uint64_t attachments = 0;
-    glm::vec4 rect{0.0f};
-    Measured() = default;
-    Measured(const Measured&) {}
-    Measured& operator=(const Measured&) {
-      layout = 0;
-      return *this;
-    }
-  };
-  mutable Measured measured_;
   glm::vec4 measure() const;
 
   glm::vec2 anchorReferenceIn(glm::vec4 parent) const;
