@@ -103,6 +103,7 @@ bool KeepClear::sameAsMeasured(const GameObject& them) {
                .layout = LayoutEpoch::now(),
                .parent = parent ? parent->worldStamp() : 0,
                .mine = newestStamp(gameObject()),
+               .other = &them,
                .theirs = newestStamp(them)};
   const float settings[] = {place_.x, place_.y, place_.z, away.x, away.y, gap, wholeRow ? 1.0f : 0.0f};
   static_assert(sizeof settings == sizeof now.settings);

@@ -47,6 +47,7 @@ class KeepClear : public Behaviour<KeepClear> {
     std::uint64_t layout = 0;
     std::uint64_t parent = 0;  // the parent's world matrix, by its stamp
     std::uint64_t mine = 0;    // the newest stamp in this element's tree
+    const GameObject* other = nullptr;
     std::uint64_t theirs = 0;  // and in the other's
     std::array<std::uint32_t, 7> settings{};
     bool operator==(const Measured&) const = default;
