@@ -1,6 +1,7 @@
 #include "engine/core/object_pool.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -30,6 +31,7 @@ constexpr bool kPooled = false;
 #endif
 
 constexpr std::size_t kGrain = 16;     // every place is aligned to this
+constexpr std::size_t kLine = 64;      // places of a line or more start on a line of their own
 constexpr std::size_t kLargest = 2048;  // larger objects come from the general heap
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kBlock = 4 * kHugePage;
@@ -63,9 +65,22 @@ char* newBlock(Pool& p) {
   return static_cast<char*>(block);
 }
 
-// The next `grains` places of the current block, or of a new one.
+// Grains of a place of `size` bytes: whole cache lines from one line up, so
+// that an object's first fields, the ones read every frame, share its first
+// line and none spills into a line more than its size needs.
+std::size_t grainsFor(std::size_t size) {
+  const std::size_t unit = size >= kLine ? kLine : kGrain;
+  return (size + unit - 1) / unit * (unit / kGrain);
+}
+
+// The next `grains` places of the current block, or of a new one; a whole
+// line or more begins on a line.
 char* carve(Pool& p, std::size_t grains) {
   const std::size_t bytes = grains * kGrain;
+  if (bytes >= kLine) {
+    const auto misalign = reinterpret_cast<std::uintptr_t>(p.next) % kLine;
+    if (misalign != 0 && static_cast<std::size_t>(p.end - p.next) >= kLine - misalign) p.next += kLine - misalign;
+  }
   if (static_cast<std::size_t>(p.end - p.next) < bytes) {
     p.next = newBlock(p);
     p.end = p.next + kBlock;
@@ -79,7 +94,7 @@ char* carve(Pool& p, std::size_t grains) {
 
 void* ObjectPool::allocate(std::size_t size) {
   if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
-  const std::size_t grains = (size + kGrain - 1) / kGrain;
+  const std::size_t grains = grainsFor(size);
   Pool& p = pool();
   std::lock_guard<std::mutex> hold(p.lock);
   if (FreePlace* place = p.free[grains]) {
@@ -93,7 +108,7 @@ void* ObjectPool::keep(std::size_t size) {
   if (!kPooled || size == 0 || size > kBlock / 4) return ::operator new(size);
   Pool& p = pool();
   std::lock_guard<std::mutex> hold(p.lock);
-  return carve(p, (size + kGrain - 1) / kGrain);
+  return carve(p, grainsFor(size));
 }
 
 void ObjectPool::release(void* at, std::size_t size) noexcept {
@@ -102,7 +117,7 @@ void ObjectPool::release(void* at, std::size_t size) noexcept {
     ::operator delete(at);
     return;
   }
-  const std::size_t grains = (size + kGrain - 1) / kGrain;
+  const std::size_t grains = grainsFor(size);
   Pool& p = pool();
   std::lock_guard<std::mutex> hold(p.lock);
   auto* place = static_cast<FreePlace*>(at);
