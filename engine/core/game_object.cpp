@@ -9,7 +9,7 @@
 
 namespace eng {
 
-GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Children first, then our components: a component may still look at its

@@ -105,8 +105,7 @@ class GameObject : public Object {
   // Asks the memory for this object's fields (flags, parent, transform)
   // ahead of a loop over many objects that lie scattered over the heap.
   void prefetch() const {
-    for (std::size_t at = 0; at < sizeof(GameObject); at += 64)
-      __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
+    for (std::size_t at = 0; at < kHotBytes; at += 64) __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
   }
 
   // Copies this hierarchy (objects and components) into `scene` at a world
@@ -137,15 +136,18 @@ class GameObject : public Object {
   void setSceneRecursive(Scene* scene);
 
   static inline std::uint64_t attachments_ = 0;
+  static constexpr std::size_t kHotBytes = 192;
 
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What a frame reads of every object first, in its first three cache
+  // lines (the pool starts an object on a line): flags, parent, transform.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   Scene* scene_;
   GameObject* parent_ = nullptr;
   Transform transform_{*this};
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

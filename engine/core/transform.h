@@ -85,9 +85,6 @@ class Transform {
   void markDirty() { moved(); }
 
  private:
-  GameObject* owner_;
-  // What a tween writes each frame, side by side in one cache line.
-  glm::vec3 localPosition_{0.0f};
   // Any transform's local values or parent changed: counted for all, so
   // that a world matrix checked since no change at all needs no new look up
   // its parents.
@@ -97,14 +94,19 @@ class Transform {
     ++changes_;
   }
 
-  mutable bool moved_ = true;  // the local values changed since the world matrix was built
+  // Laid out for the frame's reads: the checks of the world matrix's stamps
+  // first, then the local values, then the matrix on a cache line of its own
+  // (at the object's third line).
+  GameObject* owner_;
   mutable std::uint64_t checkedAt_ = 0;  // changes_ when the world matrix was last known current
-  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
+  mutable bool moved_ = true;  // the local values changed since the world matrix was built
   // Each build of a world matrix takes a new stamp, so a child sees that
   // its parent's matrix is not the one its own was built from.
   mutable std::uint64_t built_ = 0;
   mutable std::uint64_t builtOn_ = 0;  // the parent's stamp then
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
 };
 
