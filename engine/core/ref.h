@@ -45,6 +45,9 @@ class RefBase {
   RefBase& operator=(const RefBase&) = default;
 
   Object* object() const { return LiveTable::alive(live_) ? target_ : nullptr; }
+  // Whether it was last aimed at `target`, alive or not, without a look at
+  // the live table: one found alive stays so while the SceneEpoch stands.
+  bool aimsAt(const Object* target) const { return target_ == target; }
   void retarget(Object* target) {
     target_ = target;
     live_ = target ? target->liveToken() : LiveTable::Token{};

@@ -12,8 +12,9 @@ constexpr float kRise = 0.1f;  // metres the cloud drifts up as it fades
 }  // namespace
 
 void GroundDust::lateUpdate() {
-  if (!hips || !cloud) return;
-  const float height = hipsHeight() - transform().position().y;
+  const Found& parts = found();
+  if (!parts.hips || !parts.cloud) return;
+  const float height = hipsHeight(parts) - transform().position().y;
   if (height > lowAt) {
     standing_ = true;
   } else if (standing_) {
@@ -23,9 +24,18 @@ void GroundDust::lateUpdate() {
   if (age_ >= 0.0f) spread();
 }
 
-float GroundDust::hipsHeight() const {
-  const Transform& joint = hips->transform();
-  if (hips->parent() != &gameObject()) return joint.position().y;
+const GroundDust::Found& GroundDust::found() {
+  if (found_.epoch == SceneEpoch::now() && hips.aimsAt(found_.hips) && cloud.aimsAt(found_.cloud)) return found_;
+  found_.hips = hips.get();
+  found_.cloud = cloud.get();
+  found_.hipsOnThis = found_.hips && found_.hips->parent() == &gameObject();
+  found_.epoch = SceneEpoch::now();
+  return found_;
+}
+
+float GroundDust::hipsHeight(const Found& parts) const {
+  const Transform& joint = parts.hips->transform();
+  if (!parts.hipsOnThis) return joint.position().y;
   // Hips hung straight on this object: their world height from this
   // object's matrix, summed as a world matrix's translation is, without
   // building the hips' own matrix for each body every frame.

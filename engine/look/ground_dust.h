@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -22,9 +24,22 @@ class GroundDust : public Behaviour<GroundDust> {
   void lateUpdate() override;
 
  private:
-  float hipsHeight() const;
+  // The hips and the cloud as last found alive, and whether the hips hang
+  // straight on this object: they hold while the SceneEpoch stands (nothing
+  // freed, moved or switched) and neither reference was aimed elsewhere, so
+  // a crowd's frame reads no live table and no parent link for them.
+  struct Found {
+    GameObject* hips = nullptr;
+    GameObject* cloud = nullptr;
+    bool hipsOnThis = false;
+    std::uint64_t epoch = 0;
+  };
+  const Found& found();
+  float hipsHeight(const Found& parts) const;
   void raise();
   void spread();
+
+  Found found_;
 
   bool standing_ = false;
   float age_ = -1.0f;  // seconds since the body landed; negative while no puff shows

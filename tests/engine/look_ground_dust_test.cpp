@@ -115,4 +115,23 @@ TEST(GroundDust, SpreadsOnTheFloorUnderTheBodyAndFadesAway) {
   EXPECT_FALSE(body.cloud.activeSelf());
 }
 
+// Hips aimed anew, or hung under another joint, once frames have run are
+// read where they are now: the body seen lying there raises its dust.
+TEST(GroundDust, FollowsHipsAimedAnewOrHungElsewhereMidFight) {
+  for (const bool aimedAnew : {true, false}) {
+    eng::Engine engine;
+    Body body(0.95f);
+    eng::GameObject& low = body.origin.createChild(aimedAnew ? "LowHips" : "LowJoint");
+    low.transform().setLocalPosition({0.0f, aimedAnew ? 0.17f : -0.78f, 0.0f});
+    run(engine, 0.2f);
+    if (aimedAnew) {
+      body.dust.hips = &low;
+    } else {
+      body.hips.setParent(&low, false);
+    }
+    run(engine, 0.1f);
+    EXPECT_TRUE(body.cloud.activeSelf()) << (aimedAnew ? "aimed anew" : "hung elsewhere");
+  }
+}
+
 }  // namespace
