@@ -81,6 +81,9 @@ class Transform {
   // Moves on with every change to any transform's local values or parent:
   // while it stands, every world pose worked out since is still current.
   static std::uint64_t changeCount() { return changes_; }
+  // Asks the memory for the local values ahead of a read in a loop over
+  // many objects.
+  void prefetchLocal() const { __builtin_prefetch(&localPosition_); }
   // Called by the hierarchy when the parent changes.
   void markDirty() { moved(); }
 

@@ -24,6 +24,11 @@ void GroundDust::lateUpdate() {
   if (age_ >= 0.0f) spread();
 }
 
+void GroundDust::prefetch() const {
+  Behaviour::prefetch();
+  if (found_.epoch == SceneEpoch::now() && found_.hips) found_.hips->transform().prefetchLocal();
+}
+
 const GroundDust::Found& GroundDust::found() {
   if (found_.epoch == SceneEpoch::now() && hips.aimsAt(found_.hips) && cloud.aimsAt(found_.cloud)) return found_;
   found_.hips = hips.get();

@@ -14,6 +14,19 @@ namespace eng {
 // then, rises under the middle of hips and `head`, spreads and fades over
 // `lifetime` seconds of game time. It changes nothing but the picture.
 class GroundDust : public Behaviour<GroundDust> {
+  // The hips and the cloud as last found alive, and whether the hips hang
+  // straight on this object: they hold while the SceneEpoch stands (nothing
+  // freed, moved or switched) and neither reference was aimed elsewhere, so
+  // a crowd's frame reads no live table and no parent link for them. First,
+  // so that the epoch and the hips lie in the component's first cache line.
+  struct Found {
+    std::uint64_t epoch = 0;
+    GameObject* hips = nullptr;
+    GameObject* cloud = nullptr;
+    bool hipsOnThis = false;
+  };
+  Found found_;
+
  public:
   Ref<GameObject> hips;
   Ref<GameObject> head;
@@ -22,24 +35,14 @@ class GroundDust : public Behaviour<GroundDust> {
   float lifetime = 1.0f;
 
   void lateUpdate() override;
+  // The component, and the hips' local values its next look reads.
+  void prefetch() const override;
 
  private:
-  // The hips and the cloud as last found alive, and whether the hips hang
-  // straight on this object: they hold while the SceneEpoch stands (nothing
-  // freed, moved or switched) and neither reference was aimed elsewhere, so
-  // a crowd's frame reads no live table and no parent link for them.
-  struct Found {
-    GameObject* hips = nullptr;
-    GameObject* cloud = nullptr;
-    bool hipsOnThis = false;
-    std::uint64_t epoch = 0;
-  };
   const Found& found();
   float hipsHeight(const Found& parts) const;
   void raise();
   void spread();
-
-  Found found_;
 
   bool standing_ = false;
   float age_ = -1.0f;  // seconds since the body landed; negative while no puff shows
