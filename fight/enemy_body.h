@@ -19,25 +19,17 @@ class EnemyLegs;
 // What an enemy and the tutorial's sparring partner both are: the fields of
 // a fighter on the enemies' side, under the names the game gives them.
 struct EnemyBody {
-  eng::Ref<eng::GameObject> player;  // the fighter; its transform is what the enemy follows
   eng::Ref<eng::Animator> _self;
   float healthVal = 100.0f;
-  glm::vec3 target{0.0f};
-  bool dead = false;
   float minDistancePlayer = 1.3f;
   float waitTime = 2.5f;
   float canMoveBackFor = 0.0f;
   float strength = 10.0f;
-  float currentTime = 0.0f;
   eng::Ref<eng::Collider> handcollider1;
   eng::Ref<eng::Collider> handCollider2;
   HitReaction _hitReact = HitReaction::OnHeadHeavy;
-  float speed = 2.5f;
-  float y = 0.0f;
-  float z = 0.0f;
   float currentMoveBack = 0.0f;
   float waitTimeForEscape = 0.0f;
-  enemycharacterState _state = enemycharacterState::idle;
   bool canHitNow = false;
   bool weaponIsThere = false;
   eng::Ref<eng::MeshFilter> weapon;
@@ -47,6 +39,16 @@ struct EnemyBody {
   eng::Ref<eng::GameObject> extraMesh;
   // The body the player's limbs strike, switched off at death.
   eng::Ref<eng::Collider> bodyCollider;
+  // What every body of a crowd reads each frame as it walks, side by side
+  // and last, next to the fields of the body's own class.
+  eng::Ref<eng::GameObject> player;  // the fighter; its transform is what the enemy follows
+  glm::vec3 target{0.0f};
+  float speed = 2.5f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float currentTime = 0.0f;
+  enemycharacterState _state = enemycharacterState::idle;
+  bool dead = false;
 
   // The steps an enemy and the sparring partner take alike. Which side of
   // the fighter a body stands on is its own (`fromLeft`), so it is passed in.

@@ -86,6 +86,14 @@ void EnemyCharacter::update() {
   }
 }
 
+void EnemyCharacter::prefetch() const {
+  __builtin_prefetch(this);
+  const auto* from = reinterpret_cast<const char*>(&player);
+  const auto* last = reinterpret_cast<const char*>(&legs_ + 1) - 1;
+  for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
+  __builtin_prefetch(last);
+}
+
 void EnemyCharacter::movementStep() {
   if (!dead) legs_.step(transform(), target, fromLeft, speed, _self, _state, currentTime);
 }

@@ -26,6 +26,9 @@ class EnemyCharacter : public eng::Behaviour<EnemyCharacter>, public EnemyBody {
   void onEnable() override;
   void start() override;
   void update() override;
+  // Only what a frame of a waiting body reads: the flags, and the fields
+  // that steer its walk.
+  void prefetch() const override;
 
   void GotHit(kicks _kick, float damage);
   void GiveHit();
