@@ -51,12 +51,14 @@ void Button::keepThumbSized(bool always) {
   RectTransform* rt = gameObject().getComponent<RectTransform>();
   if (!rt) return;
   const std::uint64_t world = transform().worldStamp();
+  const Measured now{world, LayoutEpoch::now(), SceneEpoch::now(), GameObject::attachments()};
+  // Measured as now, the button stood on a canvas, and a canvas gone since
+  // would have moved the SceneEpoch.
+  if (!always && now == measured_ && rt->sizeDelta() == grownSize_) return;
   // Moving under another canvas rebuilds the button's world matrix.
   if (always || world != measured_.world || !canvas_) canvas_ = rootCanvasOf(gameObject());
   const Canvas* canvas = canvas_.get();
   if (!canvas) return;
-  const Measured now{world, LayoutEpoch::now(), SceneEpoch::now(), GameObject::attachments()};
-  if (!always && now == measured_ && rt->sizeDelta() == grownSize_) return;
   if (rt->sizeDelta() != grownSize_) givenSize_ = rt->sizeDelta();
   const glm::vec2 given = givenExtent(*rt);
   measured_ = now;
