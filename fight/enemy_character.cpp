@@ -89,7 +89,7 @@ void EnemyCharacter::update() {
 void EnemyCharacter::prefetch() const {
   __builtin_prefetch(this);
   const auto* from = reinterpret_cast<const char*>(&player);
-  const auto* last = reinterpret_cast<const char*>(&legs_ + 1) - 1;
+  const auto* last = reinterpret_cast<const char*>(&distance + 1) - 1;
   for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
   __builtin_prefetch(last);
 }

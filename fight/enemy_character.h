@@ -15,6 +15,9 @@ struct Material;
 // One spawned enemy: dressed by kind, waits at its distance, comes in when
 // selected, attacks in windows, retreats when weakened, reacts, dies, fades.
 class EnemyCharacter : public eng::Behaviour<EnemyCharacter>, public EnemyBody {
+  // First of its own fields, on the cache line of the body's walking fields.
+  EnemyLegs legs_;
+
  public:
   bool fromLeft = false;
   float distance = 6.5f;
@@ -49,6 +52,4 @@ class EnemyCharacter : public eng::Behaviour<EnemyCharacter>, public EnemyBody {
   // x of a point `offset` from the player toward this enemy's side.
   float besidePlayer(float offset) const;
   glm::vec3 playerPosition() const;
-
-  EnemyLegs legs_;
 };

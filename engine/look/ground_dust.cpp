@@ -14,7 +14,7 @@ constexpr float kRise = 0.1f;  // metres the cloud drifts up as it fades
 void GroundDust::lateUpdate() {
   const Found& parts = found();
   if (!parts.hips || !parts.cloud) return;
-  const float height = hipsHeight(parts) - transform().position().y;
+  const float height = hipsHeight(*parts.hips) - transform().position().y;
   if (height > lowAt) {
     standing_ = true;
   } else if (standing_) {
@@ -25,7 +25,9 @@ void GroundDust::lateUpdate() {
 }
 
 void GroundDust::prefetch() const {
-  Behaviour::prefetch();
+  const auto* self = reinterpret_cast<const char*>(this);
+  __builtin_prefetch(self);
+  __builtin_prefetch(self + 64);
   if (found_.epoch == SceneEpoch::now() && found_.hips) found_.hips->transform().prefetchLocal();
 }
 
@@ -33,14 +35,14 @@ const GroundDust::Found& GroundDust::found() {
   if (found_.epoch == SceneEpoch::now() && hips.aimsAt(found_.hips) && cloud.aimsAt(found_.cloud)) return found_;
   found_.hips = hips.get();
   found_.cloud = cloud.get();
-  found_.hipsOnThis = found_.hips && found_.hips->parent() == &gameObject();
+  hipsOnThis_ = found_.hips && found_.hips->parent() == &gameObject();
   found_.epoch = SceneEpoch::now();
   return found_;
 }
 
-float GroundDust::hipsHeight(const Found& parts) const {
-  const Transform& joint = parts.hips->transform();
-  if (!parts.hipsOnThis) return joint.position().y;
+float GroundDust::hipsHeight(const GameObject& hipsFound) const {
+  const Transform& joint = hipsFound.transform();
+  if (!hipsOnThis_) return joint.position().y;
   // Hips hung straight on this object: their world height from this
   // object's matrix, summed as a world matrix's translation is, without
   // building the hips' own matrix for each body every frame.

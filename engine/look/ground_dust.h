@@ -14,38 +14,39 @@ namespace eng {
 // then, rises under the middle of hips and `head`, spreads and fades over
 // `lifetime` seconds of game time. It changes nothing but the picture.
 class GroundDust : public Behaviour<GroundDust> {
-  // The hips and the cloud as last found alive, and whether the hips hang
-  // straight on this object: they hold while the SceneEpoch stands (nothing
-  // freed, moved or switched) and neither reference was aimed elsewhere, so
-  // a crowd's frame reads no live table and no parent link for them. First,
-  // so that the epoch and the hips lie in the component's first cache line.
+  // The hips and the cloud as last found alive: they hold while the
+  // SceneEpoch stands (nothing freed, moved or switched) and neither
+  // reference was aimed elsewhere, so a crowd's frame reads no live table
+  // for them.
   struct Found {
     std::uint64_t epoch = 0;
     GameObject* hips = nullptr;
     GameObject* cloud = nullptr;
-    bool hipsOnThis = false;
   };
+  // What a frame reads comes first, in the component's first two cache
+  // lines: the epoch and the hips in the first, read as the frame asks
+  // for the hips ahead.
   Found found_;
+  bool hipsOnThis_ = false;  // the hips found hang straight on this object
+  bool standing_ = false;
+  float age_ = -1.0f;  // seconds since the body landed; negative while no puff shows
 
  public:
   Ref<GameObject> hips;
-  Ref<GameObject> head;
   Ref<GameObject> cloud;
   float lowAt = 0.35f;
   float lifetime = 1.0f;
+  Ref<GameObject> head;
 
   void lateUpdate() override;
-  // The component, and the hips' local values its next look reads.
+  // The lines a frame reads, and the hips' local values its next look reads.
   void prefetch() const override;
 
  private:
   const Found& found();
-  float hipsHeight(const Found& parts) const;
+  float hipsHeight(const GameObject& hipsFound) const;
   void raise();
   void spread();
-
-  bool standing_ = false;
-  float age_ = -1.0f;  // seconds since the body landed; negative while no puff shows
 };
 
 }  // namespace eng
