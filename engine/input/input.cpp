@@ -44,7 +44,6 @@ void Input::keyPressed(Key key) {
 
 // Every UI rectangle may have another size on the new screen.
 void Input::screenChanged() {
-  ++screenRevision_;
   LayoutEpoch::advance();
 }
 

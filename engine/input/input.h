@@ -50,9 +50,6 @@ class Input {
   // The screen clear of its insets, in pixels from the bottom left: x, y,
   // width, height (at least a pixel each way, whatever the insets).
   glm::vec4 safeArea() const;
-  // Counts the changes of the screen's size, pixel density and insets, so
-  // that a layout can tell it stands as it was laid out.
-  std::uint64_t screenRevision() const { return screenRevision_; }
   // True while raw events are still waiting to be seen by a frame.
   bool hasPendingEvents() const;
 
@@ -80,7 +77,6 @@ class Input {
   int height_;
   float pixelsPerCss_ = 1.0f;
   glm::vec4 insets_{0.0f};
-  std::uint64_t screenRevision_ = 0;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   std::vector<Key> queuedKeys_;

@@ -14,7 +14,8 @@ constexpr float kRise = 0.1f;  // metres the cloud drifts up as it fades
 void GroundDust::lateUpdate() {
   const Found& parts = found();
   if (!parts.hips || !parts.cloud) return;
-  const float height = hipsHeight(*parts.hips) - transform().position().y;
+  // A world position read alone builds no matrix for the hips of each body.
+  const float height = parts.hips->transform().position().y - transform().position().y;
   if (height > lowAt) {
     standing_ = true;
   } else if (standing_) {
@@ -35,20 +36,8 @@ const GroundDust::Found& GroundDust::found() {
   if (found_.epoch == SceneEpoch::now() && hips.aimsAt(found_.hips) && cloud.aimsAt(found_.cloud)) return found_;
   found_.hips = hips.get();
   found_.cloud = cloud.get();
-  hipsOnThis_ = found_.hips && found_.hips->parent() == &gameObject();
   found_.epoch = SceneEpoch::now();
   return found_;
-}
-
-float GroundDust::hipsHeight(const GameObject& hipsFound) const {
-  const Transform& joint = hipsFound.transform();
-  if (!hipsOnThis_) return joint.position().y;
-  // Hips hung straight on this object: their world height from this
-  // object's matrix, summed as a world matrix's translation is, without
-  // building the hips' own matrix for each body every frame.
-  const glm::mat4& m = transform().localToWorld();
-  const glm::vec3 p = joint.localPosition();
-  return m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y;
 }
 
 void GroundDust::raise() {

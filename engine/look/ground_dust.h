@@ -27,7 +27,6 @@ class GroundDust : public Behaviour<GroundDust> {
   // lines: the epoch and the hips in the first, read as the frame asks
   // for the hips ahead.
   Found found_;
-  bool hipsOnThis_ = false;  // the hips found hang straight on this object
   bool standing_ = false;
   float age_ = -1.0f;  // seconds since the body landed; negative while no puff shows
 
@@ -44,7 +43,6 @@ class GroundDust : public Behaviour<GroundDust> {
 
  private:
   const Found& found();
-  float hipsHeight(const GameObject& hipsFound) const;
   void raise();
   void spread();
 };
