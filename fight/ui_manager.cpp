@@ -26,12 +26,6 @@ void switchImage(const eng::Ref<eng::Image>& image, bool enabled) {
   if (image) image->setEnabled(enabled);
 }
 
-// A bar's caption with the health it shows, in whole points.
-void caption(const eng::Ref<eng::Text>& text, const char* name, const eng::Ref<eng::Image>& bar) {
-  if (!text || !bar) return;
-  text->text = std::string(name) + "  " + std::to_string(static_cast<int>(std::lround(bar->fillAmount() * 100.0f)));
-}
-
 // Counts a figure from `from` to `to` if it counts; it shows `to` either way.
 void countUp(const eng::Ref<eng::Text>& figure, int from, int to, float delay) {
   if (!figure) return;
@@ -59,13 +53,30 @@ void UiManager::start() {
 void UiManager::update() {
   const GameManager* gm = GameManager::_instance;
   if (!gm) return;
-  if (score) score->text = std::to_string(gm->currentScore);
-  if (hits) hits->text = "Hits :  " + std::to_string(gm->currentHits);
-  if (target) target->text = "Target :  " + std::to_string(gm->currentTargetCount);
+  show(score, "", gm->currentScore, scoreLine_);
+  show(hits, "Hits :  ", gm->currentHits, hitsLine_);
+  show(target, "Target :  ", gm->currentTargetCount, targetLine_);
   showEnemyHealth();
-  caption(playerHealthText, "HEALTH", playerHealth);
-  caption(enemyHealthText, "ENEMY", enemyHealth);
+  caption(playerHealthText, "HEALTH  ", playerHealth, playerLine_);
+  caption(enemyHealthText, "ENEMY  ", enemyHealth, enemyLine_);
   showEarnings(*gm);
+}
+
+// A fight frame's figures mostly stand still: a line's string is built again
+// only when its figure moves, and written only where the text reads otherwise.
+void UiManager::show(const eng::Ref<eng::Text>& text, const char* label, int figure, Line& line) {
+  if (!text) return;
+  if (line.text.empty() || figure != line.figure) {
+    line.figure = figure;
+    line.text = label + std::to_string(figure);
+  }
+  if (text->text != line.text) text->text = line.text;
+}
+
+// A bar's caption with the health it shows, in whole points.
+void UiManager::caption(const eng::Ref<eng::Text>& text, const char* label, const eng::Ref<eng::Image>& bar,
+                        Line& line) {
+  if (bar) show(text, label, static_cast<int>(std::lround(bar->fillAmount() * 100.0f)), line);
 }
 
 // The balance line keeps the figure the referee wrote there; it only climbs to it.

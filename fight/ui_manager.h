@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -60,9 +61,17 @@ class UiManager : public eng::Behaviour<UiManager> {
   void OnSoundClick();
 
  private:
+  // A HUD line as it was last written from its figure.
+  struct Line {
+    int figure = 0;
+    std::string text;
+  };
+  static void show(const eng::Ref<eng::Text>& text, const char* label, int figure, Line& line);
+  static void caption(const eng::Ref<eng::Text>& text, const char* label, const eng::Ref<eng::Image>& bar, Line& line);
   void showSound(bool muted);
   void showEnemyHealth();
   void showEarnings(const GameManager& gm);
 
   bool earningsShown_ = false;
+  Line scoreLine_, hitsLine_, targetLine_, playerLine_, enemyLine_;
 };

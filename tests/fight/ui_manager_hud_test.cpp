@@ -52,6 +52,10 @@ TEST_F(Hud, CountsInPlainNumbers) {
   EXPECT_EQ(ui().score->text, "1250");
   EXPECT_EQ(ui().hits->text, "Hits :  12");
   EXPECT_EQ(ui().target->text, "Target :  2");
+  // A line written over elsewhere reads its figure again on the next frame.
+  ui().hits->text = "Hits :  -";
+  engine.step(frame);
+  EXPECT_EQ(ui().hits->text, "Hits :  12");
   ui().playerHealth->setFillAmount(0.855f);
   engine.step(frame);
   EXPECT_EQ(ui().playerHealthText->text, "HEALTH  86");
