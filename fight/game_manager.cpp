@@ -172,14 +172,24 @@ void GameManager::payRaceWin(int bonus) {
   payWin(bonus);
 }
 
-// The balance goes to the store only; the best balance follows it upward.
+void GameManager::payRaceBonus(int bonus) {
+  eng::PrefGroup write(eng::prefs());
+  keepBest(wallet::earn(bonus));
+}
+
+// The balance goes to the store only.
 void GameManager::payWin(int bonus) {
-  eng::PrefStore& prefs = eng::prefs();
   wallet::earn(currentScore);
   wallet::earn(reward);
   const int balance = wallet::earn(bonus);
-  if (prefs.getInt(bestScoreKey) < prefs.getInt(totalScoreKey)) prefs.setInt(bestScoreKey, balance);
+  keepBest(balance);
   showWinFigures(balance);
+}
+
+// The best balance follows the balance upward.
+void GameManager::keepBest(int balance) {
+  eng::PrefStore& prefs = eng::prefs();
+  if (prefs.getInt(bestScoreKey) < prefs.getInt(totalScoreKey)) prefs.setInt(bestScoreKey, balance);
 }
 
 void GameManager::showWinFigures(int balance) {
@@ -235,6 +245,7 @@ void GameManager::OnLevelFail() {
   if (_state != gameState::playing) return;
   closeExitPopUpAccess();
   AudioManager::playEffect(&AudioManager::levelFial);
+  if (RaceLink* race = RaceLink::_instance) race->holdFall();
   if (!RaceLink::racing() && ++LevelFailCount2 == lossesBeforeSkipOffer) {
     const int unlocked = StaticVariables::unlockedLevels;
     if (unlocked < levelTableSize && unlocked == StaticVariables::selectedLevel + 1)

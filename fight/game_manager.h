@@ -60,6 +60,8 @@ class GameManager : public eng::Behaviour<GameManager> {
   void IncreaseScore(bool fromLeg);
   // A won race fight's coins, with the race bonus when it was earned, in one write.
   void payRaceWin(int bonus);
+  // The race bonus of a race won by falling last: the fall itself pays nothing.
+  void payRaceBonus(int bonus);
   void OnlevelComplete();
   void OnLevelFail();
   void OnDelayComplete();
@@ -70,6 +72,7 @@ class GameManager : public eng::Behaviour<GameManager> {
   void takeLevelRules();
   void lightStars();
   void payWin(int bonus);
+  static void keepBest(int balance);
   void advanceSceneFlowUnlock();
   void showWinFigures(int balance);
   int starsLit() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "fight/character_control.h"
@@ -50,7 +51,7 @@ void RaceLink::update() {
   GameManager* gm = referee.get();
   if (!gm) return;
   if (client) report(*client, *gm);
-  if (winHeld_ && (!client || client->settled())) payHeldWin(client);
+  if (held_ != Held::nothing && (!client || client->settled())) payHeld(client);
   if (!client) return;
   showRival(*client);
   showNotice(*client);
@@ -76,12 +77,13 @@ void RaceLink::report(RaceClient& client, GameManager& gm) {
 
 // The race bonus (the level's reward again) comes only with a win the
 // server confirmed; without an answer the fight pays as any fight.
-void RaceLink::payHeldWin(const RaceClient* client) {
-  winHeld_ = false;
+void RaceLink::payHeld(const RaceClient* client) {
+  const Held held = std::exchange(held_, Held::nothing);
   GameManager* gm = referee.get();
   if (!gm) return;
   const bool bonus = client && client->result() == RaceClient::Result::won && client->verified();
-  gm->payRaceWin(bonus ? gm->reward : 0);
+  if (held == Held::win) gm->payRaceWin(bonus ? gm->reward : 0);
+  if (held == Held::fall && bonus) gm->payRaceBonus(gm->reward);
 }
 
 void RaceLink::showRival(const RaceClient& client) {
@@ -109,7 +111,7 @@ void RaceLink::onDisable() {
   if (_instance != this) return;
   _instance = nullptr;
   RaceClient* client = ownRace();
-  if (winHeld_) payHeldWin(client);
+  if (held_ != Held::nothing) payHeld(client);
   if (client && client->fighting()) client->leave();
 }
 

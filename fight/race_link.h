@@ -13,8 +13,9 @@ class RaceClient;
 // race it reports how the fight goes to the race client (status about ten
 // times a second, the finish), shows the rival's health, hits and enemies
 // left beside the player's own, and keeps a won fight's coins back until the
-// server's result says whether the race bonus goes with them. Outside a race
-// its panel stays hidden and it does nothing.
+// server's result says whether the race bonus goes with them; a fighter who
+// fell can still win by falling last, and then earns the bonus alone. Outside
+// a race its panel stays hidden and it does nothing.
 class RaceLink : public eng::Behaviour<RaceLink> {
  public:
   // The running race fight's link; none outside a race.
@@ -35,8 +36,10 @@ class RaceLink : public eng::Behaviour<RaceLink> {
   static bool racing() { return _instance != nullptr; }
 
   // The fight was won: its coins are stored once the result is in.
-  void holdWin() { winHeld_ = true; }
-  bool holdingWin() const { return winHeld_; }
+  void holdWin() { held_ = Held::win; }
+  bool holdingWin() const { return held_ == Held::win; }
+  // The fight was lost: the race may still be won, the bonus waits for the result.
+  void holdFall() { held_ = Held::fall; }
 
   void start() override;
   void update() override;
@@ -45,11 +48,13 @@ class RaceLink : public eng::Behaviour<RaceLink> {
  private:
   RaceClient* ownRace() const;
   void report(RaceClient& client, GameManager& gm);
-  void payHeldWin(const RaceClient* client);
+  void payHeld(const RaceClient* client);
   void showRival(const RaceClient& client);
   void showNotice(const RaceClient& client);
 
-  bool winHeld_ = false;
+  // The fight's end, waiting for the race's result.
+  enum class Held { nothing, win, fall };
+  Held held_ = Held::nothing;
   int race_ = 0;  // the client's race number this fight belongs to
   long long lastReport_ = -1;
 };

@@ -163,6 +163,33 @@ TEST_F(RaceFight, ALossChangesNoFailCountNorOffersASkip) {
   EXPECT_EQ(server.sent("finish")[0]["outcome"], "fell");
 }
 
+// A fall does not end the race: the one who falls last wins it, and as the
+// fall pays nothing, the bonus is all that win earns.
+TEST_F(RaceFight, FallingLastEarnsTheBonusAlone) {
+  struct Case {
+    const char* name;
+    Json result;
+    int coins;
+  };
+  const Case cases[] = {
+      {"won, proven", {{"type", "result"}, {"result", "won"}, {"verified", true}, {"reason", ""}}, 50 + 100},
+      {"won, not proven", {{"type", "result"}, {"result", "won"}, {"verified", false}, {"reason", ""}}, 50},
+      {"lost", {{"type", "result"}, {"result", "lost"}, {"verified", true}, {"reason", ""}}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    gm().OnLevelFail();
+    run(0.5f);
+    EXPECT_EQ(stored("totalScore"), 50) << "a fall pays nothing";
+    serverSays(c.result);
+    EXPECT_EQ(disk->saved.getInt("totalScore"), c.coins);
+    EXPECT_EQ(coinWrites(), c.coins == 50 ? 0 : 1);
+    expectNothingButCoinsChanged();
+  }
+}
+
 TEST_F(RaceFight, TheFightIsReportedTenTimesASecondAndTheRivalShown) {
   run(1.0f);
   const auto status = server.sent("status");
