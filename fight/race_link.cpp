@@ -51,7 +51,7 @@ void RaceLink::update() {
   GameManager* gm = referee.get();
   if (!gm) return;
   if (client) report(*client, *gm);
-  if (held_ != Held::nothing && (!client || client->settled())) payHeld(client);
+  if (holding() && (!client || client->settled())) payHeld(client);
   if (!client) return;
   showRival(*client);
   showNotice(*client);
@@ -111,7 +111,7 @@ void RaceLink::onDisable() {
   if (_instance != this) return;
   _instance = nullptr;
   RaceClient* client = ownRace();
-  if (held_ != Held::nothing) payHeld(client);
+  if (holding()) payHeld(client);
   if (client && client->fighting()) client->leave();
 }
 

@@ -37,9 +37,10 @@ class RaceLink : public eng::Behaviour<RaceLink> {
 
   // The fight was won: its coins are stored once the result is in.
   void holdWin() { held_ = Held::win; }
-  bool holdingWin() const { return held_ == Held::win; }
   // The fight was lost: the race may still be won, the bonus waits for the result.
   void holdFall() { held_ = Held::fall; }
+  // A win's coins or a fall's possible bonus wait for the race's result.
+  bool holding() const { return held_ != Held::nothing; }
 
   void start() override;
   void update() override;

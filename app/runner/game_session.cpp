@@ -268,7 +268,7 @@ void GameSession::startRaceFight() {
 
 bool GameSession::raceRunOver() const {
   if (race_->phase() == RaceClient::Phase::idle) return true;
-  const bool holding = RaceLink::_instance && RaceLink::_instance->holdingWin();
+  const bool holding = RaceLink::_instance && RaceLink::_instance->holding();
   return race_->phase() == RaceClient::Phase::finished && !race_->fighting() && !holding;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/runner/game_session.h"
 #include "app/runner/recording.h"
+#include "fight/game_manager.h"
 #include "progress/level_table.h"
 #include "progress/static_variables.h"
 #include "temp_file.h"
@@ -105,6 +106,21 @@ TEST_F(RaceSession, WhatTheServerIsSentReplaysToTheSameFight) {
                   objects.end());
   }
   EXPECT_TRUE(raced["objects"] == replayed["objects"]) << Json::diff(raced["objects"], replayed["objects"]).dump().substr(0, 2000);
+}
+
+// Falling does not settle a race: the run waits for the server's result, and
+// a win proven after the fall is paid before the run ends.
+TEST_F(RaceSession, ARacerWhoFellStaysForTheResultAndItsBonus) {
+  fight(1.0f);
+  ASSERT_NE(GameManager::_instance, nullptr);
+  GameManager::_instance->OnLevelFail();
+  fight(0.5f);
+  ASSERT_EQ(server.sent("finish").size(), 1u);
+  EXPECT_FALSE(session.finished());
+  server.say({{"type", "result"}, {"result", "won"}, {"verified", true}, {"reason", ""}});
+  for (int i = 0; i < 50 && !session.finished(); ++i) session.frame(step);
+  EXPECT_TRUE(session.finished());
+  EXPECT_EQ(session.state()["prefs"]["totalScore"], 500 + levelTable().at(6).reward);
 }
 
 }  // namespace

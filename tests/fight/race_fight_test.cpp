@@ -137,7 +137,7 @@ TEST_F(RaceFight, AServerThatNeverAnswersCostsTheWinNothing) {
   poll(RaceClient::resultPatience);
   engine.step(frame);
   EXPECT_EQ(disk->saved.getInt("totalScore"), 214);
-  EXPECT_FALSE(RaceLink::_instance->holdingWin());
+  EXPECT_FALSE(RaceLink::_instance->holding());
 }
 
 TEST_F(RaceFight, ALostServerMidRaceLeavesANormalFightThatPaysAtOnce) {
