@@ -98,26 +98,39 @@ TEST_F(RaceFight, AProvenWinStoresItsCoinsWithTheRaceBonusInOneWriteAndNothingEl
   EXPECT_EQ(eng::findObject("RaceNotice")->getComponent<eng::Text>()->text, "You won the race! +100 race bonus");
 }
 
-// Whatever the result, a won fight pays what any fight pays; only a win the
-// server proved adds the bonus.
+// Whatever the result, a fight pays what any fight pays (a fall nothing);
+// only a win the server proved adds the bonus. A fall does not end the race:
+// the one who falls last wins it, and the bonus is all that win earns.
 TEST_F(RaceFight, OnlyAWinTheServerProvedEarnsTheBonus) {
   struct Case {
     const char* name;
+    bool fell;
     Json result;  // null: the server is lost instead
     int coins;
   };
+  const Json wonProven = {{"type", "result"}, {"result", "won"}, {"verified", true}, {"reason", ""}};
+  const Json wonUnproven = {{"type", "result"}, {"result", "won"}, {"verified", false}, {"reason", ""}};
+  const Json lost = {{"type", "result"}, {"result", "lost"}, {"verified", true}, {"reason", ""}};
   const Case cases[] = {
-      {"a win not proven", {{"type", "result"}, {"result", "won"}, {"verified", false}, {"reason", ""}}, 214},
-      {"the rival cleared first", {{"type", "result"}, {"result", "lost"}, {"verified", true}, {"reason", ""}}, 214},
-      {"a draw", {{"type", "result"}, {"result", "draw"}, {"verified", true}, {"reason", ""}}, 214},
-      {"the server lost", nullptr, 214},
+      {"a win not proven", false, wonUnproven, 214},
+      {"the rival cleared first", false, lost, 214},
+      {"a draw", false, {{"type", "result"}, {"result", "draw"}, {"verified", true}, {"reason", ""}}, 214},
+      {"the server lost", false, nullptr, 214},
+      {"fell last, proven", true, wonProven, 50 + 100},
+      {"fell last, not proven", true, wonUnproven, 50},
+      {"fell first", true, lost, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    gm().OnlevelComplete();
+    if (c.fell) {
+      gm().OnLevelFail();
+    } else {
+      gm().OnlevelComplete();
+    }
     run(0.5f);
+    EXPECT_EQ(stored("totalScore"), 50) << "the coins wait for the race's result";
     if (c.result.is_null()) {
       server.drop();
       poll();
@@ -126,7 +139,7 @@ TEST_F(RaceFight, OnlyAWinTheServerProvedEarnsTheBonus) {
       serverSays(c.result);
     }
     EXPECT_EQ(disk->saved.getInt("totalScore"), c.coins);
-    EXPECT_EQ(coinWrites(), 1);
+    EXPECT_EQ(coinWrites(), c.coins == 50 ? 0 : 1);
     expectNothingButCoinsChanged();
   }
 }
@@ -161,33 +174,6 @@ TEST_F(RaceFight, ALossChangesNoFailCountNorOffersASkip) {
   EXPECT_EQ(GameManager::LevelFailCount2, 2);
   EXPECT_FALSE(gm().SkipLevelPopUp->activeSelf());
   EXPECT_EQ(server.sent("finish")[0]["outcome"], "fell");
-}
-
-// A fall does not end the race: the one who falls last wins it, and as the
-// fall pays nothing, the bonus is all that win earns.
-TEST_F(RaceFight, FallingLastEarnsTheBonusAlone) {
-  struct Case {
-    const char* name;
-    Json result;
-    int coins;
-  };
-  const Case cases[] = {
-      {"won, proven", {{"type", "result"}, {"result", "won"}, {"verified", true}, {"reason", ""}}, 50 + 100},
-      {"won, not proven", {{"type", "result"}, {"result", "won"}, {"verified", false}, {"reason", ""}}, 50},
-      {"lost", {{"type", "result"}, {"result", "lost"}, {"verified", true}, {"reason", ""}}, 50},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    gm().OnLevelFail();
-    run(0.5f);
-    EXPECT_EQ(stored("totalScore"), 50) << "a fall pays nothing";
-    serverSays(c.result);
-    EXPECT_EQ(disk->saved.getInt("totalScore"), c.coins);
-    EXPECT_EQ(coinWrites(), c.coins == 50 ? 0 : 1);
-    expectNothingButCoinsChanged();
-  }
 }
 
 TEST_F(RaceFight, TheFightIsReportedTenTimesASecondAndTheRivalShown) {
