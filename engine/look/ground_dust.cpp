@@ -1,6 +1,7 @@
 #include "engine/look/ground_dust.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/transform.h"
 #include "engine/look/mesh_renderer.h"
 
@@ -26,9 +27,7 @@ void GroundDust::lateUpdate() {
 }
 
 void GroundDust::prefetch() const {
-  const auto* self = reinterpret_cast<const char*>(this);
-  __builtin_prefetch(self);
-  __builtin_prefetch(self + 64);
+  prefetchLines(this, 128);
   if (found_.epoch == SceneEpoch::now() && found_.hips) found_.hips->transform().prefetchLocal();
 }
 
