@@ -1,13 +1,10 @@
 #include "fight/enemy_character.h"
 
-#include <cstddef>
-
 #include <glm/gtx/norm.hpp>
 
 #include "audio/audio_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
-#include "engine/core/prefetch.h"
 #include "engine/look/mesh_filter.h"
 #include "engine/look/mesh_renderer.h"
 #include "engine/math/random.h"
@@ -92,7 +89,9 @@ void EnemyCharacter::update() {
 void EnemyCharacter::prefetch() const {
   __builtin_prefetch(this);
   const auto* from = reinterpret_cast<const char*>(&player);
-  eng::prefetchLines(from, static_cast<std::size_t>(reinterpret_cast<const char*>(&distance + 1) - from));
+  const auto* last = reinterpret_cast<const char*>(&distance + 1) - 1;
+  for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
+  __builtin_prefetch(last);
 }
 
 void EnemyCharacter::movementStep() {

@@ -10,7 +10,6 @@
 
 #include "engine/core/method_table.h"
 #include "engine/core/object.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/routine.h"
 
 namespace eng {
@@ -130,7 +129,7 @@ class Behaviour : public Base {
     return h;
   }
   void prefetch() const override {
-    prefetchLines(this, sizeof(D));
+    for (std::size_t at = 0; at < sizeof(D); at += 64) __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
   }
 
  protected:

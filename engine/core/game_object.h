@@ -10,7 +10,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/transform.h"
 
 namespace eng {
@@ -106,7 +105,7 @@ class GameObject : public Object {
   // Asks the memory for this object's fields (flags, parent, transform)
   // ahead of a loop over many objects that lie scattered over the heap.
   void prefetch() const {
-    prefetchLines(this, kHotBytes);
+    for (std::size_t at = 0; at < kHotBytes; at += 64) __builtin_prefetch(reinterpret_cast<const char*>(this) + at);
   }
 
   // Copies this hierarchy (objects and components) into `scene` at a world

@@ -1,7 +1,6 @@
 #include "engine/look/ground_dust.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/transform.h"
 #include "engine/look/mesh_renderer.h"
 
@@ -27,7 +26,9 @@ void GroundDust::lateUpdate() {
 }
 
 void GroundDust::prefetch() const {
-  prefetchLines(this, 128);
+  const auto* self = reinterpret_cast<const char*>(this);
+  __builtin_prefetch(self);
+  __builtin_prefetch(self + 64);
   if (found_.epoch == SceneEpoch::now() && found_.hips) found_.hips->transform().prefetchLocal();
 }
 

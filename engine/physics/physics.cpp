@@ -6,7 +6,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/overlap.h"
 #include "engine/physics/ray_test.h"
@@ -167,7 +166,8 @@ void Physics::deliver(const Side& trigger, const Side& other) {
 }
 
 void Physics::prefetch(const Slot& slot) const {
-  prefetchLines(slot.collider, 128);
+  __builtin_prefetch(slot.collider);
+  __builtin_prefetch(reinterpret_cast<const char*>(slot.collider) + 64);
   slot.owner->prefetch();
 }
 
